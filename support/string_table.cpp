@@ -116,6 +116,8 @@ constexpr Entry kStrings[] = {
     {233, "Completed."},
     {234, "NONE"},
     {235, "None"},
+    {236, "ASCII (ex: \\\"START(1)\\\")"},
+    {237, "HEXA (ex: \\\"0A 1F 10 4C\\\")"},
     {238, "Virtual Memory Switch Manager"},
     {240, "Mode 1"},
     {241, "Mode 2"},
