@@ -1,0 +1,105 @@
+#pragma once
+
+#include "protocol/common_util.h"
+#include "protocol/printer_settings.h"
+#include "protocol/status_code.h"
+#include "protocol/version_gates.h"
+
+#include <string>
+
+namespace tessaly {
+
+class RegistryStore;
+
+// Which program the protocol object serves. Both share every command; the
+// handheld's switch decoder stores nothing for switches 116 and 0x51, it
+// writes switch 0x51 and the BLE switch (WriteBleSwitch) instead of switch
+// 116, and it has its own factory block.
+enum class Edition {
+    Desktop,
+    Handheld,
+};
+
+// Memory switches that are not plain numbers 1..8.
+inline constexpr int kSwitchBle = 116;      // BLE mode (desktop record)
+inline constexpr int kSwitchHandheld = 0x51; // read for validation, written unchanged (handheld)
+inline constexpr int kSwitchBleSupport = 0x50; // 'P': the BLE capability
+
+// Reads and writes the printer's configuration (the PrinterSettings this
+// object is made of) over the link of the CCommonUtil it is bound to. It
+// refers to that CCommonUtil and does not own it. Every operation returns a
+// StatusCode; see protocol/status_code.h for which codes close the link.
+class CCommonVmsm : public PrinterSettings {
+public:
+    explicit CCommonVmsm(CCommonUtil* util = nullptr, Edition edition = Edition::Desktop);
+    virtual ~CCommonVmsm();
+    // A copy carries every field and the binding to the CCommonUtil.
+    CCommonVmsm(const CCommonVmsm&) = default;
+    CCommonVmsm& operator=(const CCommonVmsm&) = default;
+
+    void Bind(CCommonUtil& util) { util_ = &util; }
+    CCommonUtil* Util() const { return util_; }
+    Edition GetEdition() const { return edition_; }
+    PrinterSettings& Settings() { return *this; }
+    const PrinterSettings& Settings() const { return *this; }
+    // The family by the bound printer's VersionNumber (Standard when unbound).
+    ProtocolFamily Family() const;
+
+    // Registry copy of the record under HKEY_LOCAL_MACHINE\<keyPath>
+    // (normally kTessalyKey). Both always return 1. The forms without a
+    // store use the default store.
+    int LoadSettings(const std::string& keyPath);
+    int SaveSettings(const std::string& keyPath);
+    int LoadSettings(RegistryStore& store, const std::string& keyPath);
+    int SaveSettings(RegistryStore& store, const std::string& keyPath);
+
+    // Reading (standard family).
+    int ReadSwitch(int n);
+    int ReadSerialItem(int item); // 1 baud rate, 2 parity, 3 flow control, 4 data bits
+    int ReadTearOff();
+    int QueryBle();
+    // Reading (legacy family).
+    int ReadSwitchLegacy(int n);
+    int ReadSerialItemLegacy(int item);
+    // Reading (both families).
+    int QueryBluetooth(char item); // 'c', 'd', 'k' or 's'
+    int ReadSentinels(int track);  // 1..3
+
+    // Writing (standard family).
+    int BeginSetting();
+    int WriteSwitch(int n);
+    int WriteSerialItem(int item);
+    int WriteTearOff();
+    int EndSetting();
+    // Handheld only: the BLE capability switch 'P'.
+    int WriteBleSwitch();
+    // Writing (legacy family).
+    int BeginSettingLegacy();
+    int WriteSwitchLegacy(int n);
+    int WriteSerialLegacy();
+    int EndSettingLegacy();
+    // Writing (both families).
+    int WriteSentinels(int track);
+    int WriteBluetooth();
+    int FactoryDefault();
+
+    // The eight characters D1..D8 that WriteSwitch sends for switch n ('0',
+    // '1', or '2' for "leave unchanged"); "" for a switch it cannot write.
+    std::string SwitchCharacters(int n) const;
+    // The 8-byte record that WriteSwitchLegacy sends for switch n; "" for a
+    // switch outside the legacy command.
+    std::string LegacySwitchRecord(int n) const;
+
+private:
+    int VersionNumber() const;
+    std::uint8_t MsrSetValue() const;
+    bool DecodeSwitch(int n, const std::string& data, ProtocolFamily family);
+
+    CCommonUtil* util_;
+    Edition edition_;
+    // Records of the legacy switch command sent since its header: the
+    // command announces seven records, and a skipped switch is filled in.
+    int legacyRecordsSent_ = 0;
+};
+
+} // namespace tessaly

@@ -1,0 +1,230 @@
+#include "protocol/exchange.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace tessaly {
+
+bool Exchange::Send(const std::string& command, bool anyByte)
+{
+    const int length = static_cast<int>(command.size());
+    const int sent = link_.Write(command.data(), length);
+    return anyByte ? sent > 0 : sent == length;
+}
+
+// One Read into a cleared buffer of the given capacity; the buffer keeps
+// exactly the bytes that came. A failed Read counts as one that brought
+// nothing.
+int Exchange::ReadInto(std::string& buffer, std::size_t capacity)
+{
+    buffer.assign(capacity, '\0');
+    int n = capacity == 0 ? 0 : link_.Read(buffer.data(), static_cast<int>(capacity));
+    n = std::clamp(n, 0, static_cast<int>(capacity));
+    buffer.resize(static_cast<std::size_t>(n));
+    return n;
+}
+
+// Identification resend loop. A Read is complete when its last byte is NUL.
+// Pieces of a reply that arrives in several Reads are put together (or, for
+// the Bluetooth queries, dropped and counted as empty reads).
+//
+// A reply that has begun but never ends: every Read that brings nothing
+// counts against the resend budget, whether or not part of a reply is
+// already held, so a printer that stops in the middle of its answer ends the
+// loop after at most 12 reads like a silent one. A resend drops the part
+// held, because the printer answers the repeated command from its start.
+// The reply can also never grow beyond the buffer's capacity: a buffer full
+// without NUL ends the loop, and the caller judges what it holds.
+Collected Exchange::ResendLoop(const std::string& command, std::size_t capacity, std::uint32_t firstWaitMs,
+                               Pieces pieces, bool send)
+{
+    Collected out;
+    if (send && !Send(command)) {
+        out.written = false;
+        return out;
+    }
+    if (firstWaitMs > 0)
+        clock_.SleepMs(firstWaitMs);
+    int quietReads = 0;
+    int resends = 0;
+    std::string buffer;
+    for (;;) {
+        const std::size_t room = pieces == Pieces::Assemble ? capacity - out.reply.size() : capacity;
+        const int n = ReadInto(buffer, room);
+        out.lastRead = n;
+        if (n > 0) {
+            const bool ends = buffer.back() == '\0';
+            if (pieces == Pieces::Assemble) {
+                out.reply += buffer;
+                if (ends) {
+                    out.complete = true;
+                    return out;
+                }
+                if (out.reply.size() >= capacity)
+                    return out;
+                continue;
+            }
+            if (ends) {
+                out.reply = buffer;
+                out.complete = true;
+                return out;
+            }
+            // Discard: a piece counts as an empty read.
+        }
+        ++quietReads;
+        if (quietReads > kQuietReadsBeforeResend) {
+            out.reply.clear();
+            if (!Send(command)) {
+                out.written = false;
+                return out;
+            }
+            if (++resends >= kMaxResends)
+                return out;
+        }
+    }
+}
+
+// Patterns 1 and 2. Bytes are appended one by one up to the first NUL
+// (complete) and never beyond the rule's limit; bytes after the NUL in the
+// same Read are not part of this reply.
+//
+// A reply split by a quiet moment is kept: an empty Read does not throw away
+// the part already held, so a reply that arrives in two pieces with a pause
+// between them (a TCP or Bluetooth link may do that) still counts. Empty
+// reads count against the resend budget all the same, and a resend starts
+// the reply again, because the printer answers the repeated command from its
+// start. Once the reply holds its limit without NUL it can never end; the
+// loop stops there and the caller judges it (a wrong length or header).
+Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
+{
+    Collected out;
+    if (!Send(command)) {
+        out.written = false;
+        return out;
+    }
+    clock_.SleepMs(rule.firstWaitMs);
+    int quietReads = 0;
+    int resends = 0;
+    std::string buffer;
+    for (;;) {
+        const int n = ReadInto(buffer, rule.readSize);
+        out.lastRead = n;
+        if (n > 0) {
+            for (char c : buffer) {
+                if (out.reply.size() >= rule.replyLimit)
+                    break;
+                out.reply += c;
+                if (c == '\0') {
+                    out.complete = true;
+                    return out;
+                }
+            }
+            if (out.reply.size() >= rule.replyLimit)
+                return out;
+            continue;
+        }
+        ++quietReads;
+        if (quietReads > kQuietReadsBeforeResend) {
+            out.reply.clear();
+            if (!Send(command)) {
+                out.written = false;
+                return out;
+            }
+            if (++resends >= kMaxResends)
+                return out;
+        }
+    }
+}
+
+// Pattern 3 and the other timed collections: read, append, pause, until the
+// reply ends or the rule's time has passed since the collection began. No
+// command is sent again.
+Collected Exchange::TimedCollect(const std::string& command, const TimedRule& rule)
+{
+    Collected out;
+    if (!command.empty() && !Send(command)) {
+        out.written = false;
+        return out;
+    }
+    if (rule.firstWaitMs > 0)
+        clock_.SleepMs(rule.firstWaitMs);
+    const std::uint64_t start = clock_.NowMs();
+    const std::size_t limit = rule.replyLimit;
+    std::string buffer;
+    for (;;) {
+        const std::size_t room = rule.end == TimedRule::LengthEnds ? std::min(rule.readSize, limit - out.reply.size())
+                                                                   : rule.readSize;
+        const int n = ReadInto(buffer, room);
+        out.lastRead = n;
+        for (char c : buffer) {
+            if (out.reply.size() >= limit)
+                break;
+            if (c == '\0' && rule.end == TimedRule::NulEnds) {
+                out.reply += c;
+                out.complete = true;
+                return out;
+            }
+            out.reply += c;
+        }
+        if (rule.end == TimedRule::LengthEnds && out.reply.size() == rule.replyLimit) {
+            out.complete = true;
+            return out;
+        }
+        if (out.reply.size() >= limit)
+            return out; // overlong: judged by the caller
+        if (rule.pauseMs > 0)
+            clock_.SleepMs(rule.pauseMs);
+        if (clock_.NowMs() - start >= rule.deadlineMs)
+            return out;
+    }
+}
+
+// Pattern 4: a timed collection, then everything before the first 37 <second>
+// is dropped, so that a stray byte in front of the reply does no harm. When
+// the header is not found the reply is left as gathered.
+Collected Exchange::ResyncCollect(const std::string& command, std::uint8_t secondHeader)
+{
+    Collected out = TimedCollect(command, kResyncRule);
+    for (std::size_t i = 0; i + 1 < out.reply.size(); ++i) {
+        if (static_cast<std::uint8_t>(out.reply[i]) == 0x37
+            && static_cast<std::uint8_t>(out.reply[i + 1]) == secondHeader) {
+            out.reply.erase(0, i);
+            break;
+        }
+    }
+    return out;
+}
+
+// A short answer of exactly rule.length bytes ending in 00. Every Read that
+// is not such an answer (an empty one too) sends the command again and waits
+// the rule's retry time.
+Collected Exchange::AnswerWithRewrite(const std::string& command, const AnswerRule& rule)
+{
+    Collected out;
+    if (!Send(command)) {
+        out.written = false;
+        return out;
+    }
+    if (rule.firstWaitMs > 0)
+        clock_.SleepMs(rule.firstWaitMs);
+    std::string buffer;
+    for (int attempt = 0; attempt < rule.attempts; ++attempt) {
+        const int n = ReadInto(buffer, kWideReadSize);
+        out.lastRead = n;
+        out.reply = buffer;
+        if (static_cast<std::size_t>(n) == rule.length && buffer.back() == '\0') {
+            out.complete = true;
+            return out;
+        }
+        if (!Send(command)) {
+            out.written = false;
+            return out;
+        }
+        if (rule.retryWaitMs > 0)
+            clock_.SleepMs(rule.retryWaitMs);
+    }
+    return out;
+}
+
+} // namespace tessaly

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "link/cdev.h"
+#include "support/clock.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tessaly {
+
+// How the printer's replies are collected. Every command is written whole
+// with one Write; replies are gathered by polling Read. On the desktop a Read
+// returns at once with what is buffered, so the loops are paced by the 10 ms
+// that every Read and Write spend in the link's trace point and by the waits
+// named here; on the handheld a Read itself waits up to about a second.
+//
+// Text replies start with a header byte and end with NUL; binary replies
+// start with 0x37. An identification exchange, for example:
+//
+//   ==> 1D 49 43                      GS I C, model
+//   <== 5F 5A 4D 50 2D 54 37 00       "_ZMP-T7" NUL
+//
+// and a memory-switch read:
+//
+//   ==> 1D 28 45 02 00 04 01          GS ( E, read switch 1
+//   <== 37 21 30 30 30 31 30 31 30 31 00   '7' '!' D1..D8 NUL
+//
+// Each collection pattern is written once here and used by every operation
+// that follows it.
+
+// The resend budget of the counted loops: the first two empty reads only
+// wait; from the third on every empty read sends the command again; the
+// loop gives up after the tenth resend. A silent printer is thus asked 11
+// times and read 12 times (about 230 ms on the desktop).
+inline constexpr int kQuietReadsBeforeResend = 2;
+inline constexpr int kMaxResends = 10;
+
+// Waits after a command before the first Read.
+inline constexpr std::uint32_t kSwitchReplyWaitMs = 150;  // switch, serial and tear-off reads, begin setting
+inline constexpr std::uint32_t kTextReplyWaitMs = 100;    // font name, Bluetooth queries (desktop)
+inline constexpr std::uint32_t kHandheldTextReplyWaitMs = 300; // the same on the handheld
+inline constexpr std::uint32_t kResyncReplyWaitMs = 10;   // BLE query, sentinels
+inline constexpr std::uint32_t kPollPauseMs = 10;         // between reads of the timed patterns
+
+// Reply sizes.
+inline constexpr std::size_t kSwitchReplySize = 11;   // 37 21 D1..D8 00
+inline constexpr std::size_t kItemReplyLimit = 12;    // a serial or tear-off reply is never longer than 11
+inline constexpr std::size_t kWideReadSize = 100;
+inline constexpr std::size_t kResyncReadSize = 255;
+
+// One collected reply.
+struct Collected {
+    bool written = true;    // every write (first and resends) went out whole
+    bool complete = false;  // the reply ended as its pattern requires
+    std::string reply;      // the bytes gathered (up to and including the end byte)
+    int lastRead = 0;       // bytes brought by the last Read
+};
+
+// What an identification-style resend loop does with a Read that brings
+// bytes without ending the reply.
+enum class Pieces {
+    Assemble, // keep them: the reply is put together from several Reads
+    Discard,  // drop them and count the Read as empty (the Bluetooth queries)
+};
+
+// A counted collection: how much one Read asks for and how long a reply may
+// grow before it is judged as it stands.
+struct CountedRule {
+    std::uint32_t firstWaitMs;
+    std::size_t readSize;
+    std::size_t replyLimit;
+};
+
+// A timed collection: reads until the reply ends or the time is up.
+struct TimedRule {
+    enum End { NulEnds, LengthEnds };
+    std::uint32_t firstWaitMs;
+    std::size_t readSize;
+    // LengthEnds: the exact reply length. NulEnds: the most the reply may
+    // hold; a reply that reaches it without NUL stops the collection and is
+    // judged as it stands.
+    std::size_t replyLimit;
+    End end;
+    std::uint32_t pauseMs;     // sleep after each Read
+    std::uint32_t deadlineMs;  // counted from the start of the collection
+};
+
+// A short binary answer of a fixed length, asked for again after each Read
+// that is not it.
+struct AnswerRule {
+    std::uint32_t firstWaitMs;
+    std::size_t length;        // the answer is exactly this long and ends in 00
+    int attempts;
+    std::uint32_t retryWaitMs; // after each rewrite
+};
+
+// Pattern 1 (switch reads, standard): 11-byte reads, reply of 11 bytes.
+inline constexpr CountedRule kSwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize};
+// Pattern 2 (serial items, tear-off): 100-byte reads, at most 12 bytes kept.
+inline constexpr CountedRule kItemRule{kSwitchReplyWaitMs, kWideReadSize, kItemReplyLimit};
+// Pattern 3 (legacy switch and serial reads): two seconds, no resend.
+inline constexpr TimedRule kLegacySwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize,
+                                             TimedRule::LengthEnds, kPollPauseMs, 2000};
+inline constexpr TimedRule kLegacySerialRule{kSwitchReplyWaitMs, kResyncReadSize, kItemReplyLimit,
+                                             TimedRule::NulEnds, kPollPauseMs, 2000};
+// Pattern 4 (BLE query, sentinels): two seconds, then realigned on the header.
+inline constexpr TimedRule kResyncRule{kResyncReplyWaitMs, kResyncReadSize, kResyncReadSize,
+                                       TimedRule::NulEnds, kPollPauseMs, 2000};
+// The firmware version text: a 40-byte buffer filled for up to three seconds.
+inline constexpr TimedRule kVersionRule{0, 40, 40, TimedRule::NulEnds, 0, 3000};
+// The 37 20 00 acknowledgement of the legacy begin command and of the
+// factory default (whose printer resets its whole configuration first).
+inline constexpr TimedRule kLegacyBeginRule{kSwitchReplyWaitMs, 50, 3, TimedRule::LengthEnds,
+                                            kPollPauseMs, 2000};
+inline constexpr TimedRule kFactoryAckRule{300, 3, 3, TimedRule::LengthEnds, kPollPauseMs, 5000};
+// ESC M I: 37 80 v 00, asked again every half second.
+inline constexpr AnswerRule kMsrSetValueRule{200, 4, 10, 500};
+// Begin setting (standard): 37 20 00, asked again at once.
+inline constexpr AnswerRule kBeginSettingRule{kSwitchReplyWaitMs, 3, 10, 0};
+
+// The request/reply routines over one link.
+class Exchange {
+public:
+    Exchange(CDev& link, Clock& clock) : link_(link), clock_(clock) {}
+
+    // One Write of the whole command. With anyByte, a write that sends at
+    // least one byte counts as sent.
+    bool Send(const std::string& command, bool anyByte = false);
+
+    // The identification resend loop: Read into a buffer of the given
+    // capacity until a Read ends with NUL; empty reads count against the
+    // resend budget. With send false the command is not written first (it
+    // was already), only resent.
+    Collected ResendLoop(const std::string& command, std::size_t capacity, std::uint32_t firstWaitMs,
+                         Pieces pieces, bool send = true);
+    // Pattern 1: counted collection with resend (standard switch reads).
+    Collected CountedCollect(const std::string& command) { return Counted(command, kSwitchRule); }
+    // Pattern 2: resend collection (serial items, tear-off).
+    Collected ResendCollect(const std::string& command) { return Counted(command, kItemRule); }
+    // Pattern 3 and the other timed collections. The command is written first
+    // unless it is empty (then only the collection runs).
+    Collected TimedCollect(const std::string& command, const TimedRule& rule);
+    // Pattern 4: timed collection with resynchronisation on 37 <second>.
+    Collected ResyncCollect(const std::string& command, std::uint8_t secondHeader);
+    // A fixed-length answer, the command rewritten after each other Read.
+    // reply holds the bytes of the last Read.
+    Collected AnswerWithRewrite(const std::string& command, const AnswerRule& rule);
+
+private:
+    Collected Counted(const std::string& command, const CountedRule& rule);
+    int ReadInto(std::string& buffer, std::size_t capacity);
+
+    CDev& link_;
+    Clock& clock_;
+};
+
+} // namespace tessaly
