@@ -1,0 +1,124 @@
+#include "bmp_fixtures.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace tessaly::test {
+
+namespace {
+
+void Put16(std::string& out, std::uint32_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, std::uint32_t v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// File header and a 40-byte information header.
+std::string Headers(int width, int height, int bits, std::uint32_t paletteEntries, std::uint32_t dataBytes)
+{
+    const std::uint32_t offset = 14 + 40 + paletteEntries * 4;
+    std::string out = "BM";
+    Put32(out, offset + dataBytes);
+    Put32(out, 0);
+    Put32(out, offset);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(height));
+    Put16(out, 1);
+    Put16(out, static_cast<std::uint32_t>(bits));
+    Put32(out, 0); // BI_RGB
+    Put32(out, dataBytes);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, paletteEntries);
+    Put32(out, 0);
+    return out;
+}
+
+std::uint32_t Stride(int width, int bits)
+{
+    return ((static_cast<std::uint32_t>(width) * bits + 31) / 32) * 4;
+}
+
+void PutPalette(std::string& out, const std::vector<std::uint32_t>& palette)
+{
+    for (std::uint32_t c : palette) {
+        out += static_cast<char>(c & 0xFF);         // blue
+        out += static_cast<char>((c >> 8) & 0xFF);  // green
+        out += static_cast<char>((c >> 16) & 0xFF); // red
+        out += '\0';
+    }
+}
+
+} // namespace
+
+std::string Bmp24Bytes(int width, int height, const std::vector<std::uint32_t>& pixels)
+{
+    const std::uint32_t stride = Stride(width, 24);
+    std::string out = Headers(width, height, 24, 0, stride * height);
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c = pixels[static_cast<std::size_t>(y * width + x)];
+            row += static_cast<char>(c & 0xFF);
+            row += static_cast<char>((c >> 8) & 0xFF);
+            row += static_cast<char>((c >> 16) & 0xFF);
+        }
+        row.resize(stride, '\0');
+        out += row;
+    }
+    return out;
+}
+
+std::string Bmp1Bytes(int width, int height, const std::vector<int>& bits, std::uint32_t colour0,
+                      std::uint32_t colour1)
+{
+    const std::uint32_t stride = Stride(width, 1);
+    std::string out = Headers(width, height, 1, 2, stride * height);
+    PutPalette(out, {colour0, colour1});
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (bits[static_cast<std::size_t>(y * width + x)])
+                row[static_cast<std::size_t>(x / 8)] = static_cast<char>(row[static_cast<std::size_t>(x / 8)] | (0x80 >> (x % 8)));
+        }
+        out += row;
+    }
+    return out;
+}
+
+std::string Bmp8Bytes(int width, int height, const std::vector<std::uint8_t>& indices,
+                      const std::vector<std::uint32_t>& palette)
+{
+    const std::uint32_t stride = Stride(width, 8);
+    std::string out = Headers(width, height, 8, static_cast<std::uint32_t>(palette.size()), stride * height);
+    PutPalette(out, palette);
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row(stride, '\0');
+        for (int x = 0; x < width; ++x)
+            row[static_cast<std::size_t>(x)] = static_cast<char>(indices[static_cast<std::size_t>(y * width + x)]);
+        out += row;
+    }
+    return out;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void WriteSolidBmp24(const std::string& path, int width, int height, std::uint32_t colour)
+{
+    WriteFile(path, Bmp24Bytes(width, height, std::vector<std::uint32_t>(std::size_t(width) * height, colour)));
+}
+
+} // namespace tessaly::test
