@@ -35,7 +35,7 @@ std::vector<std::size_t> Indices(std::size_t from, std::size_t to)
 
 struct BatchCase {
     const char* what;
-    std::vector<UsbSlot> slots;
+    std::vector<UsbSlot> present;
     bool endless;
     std::vector<std::string> names;
     std::vector<std::string> paths;
@@ -55,7 +55,7 @@ TEST_P(UsbBatches, FindsPrintersOfTheFirstBatchThatHasAny)
 {
     const BatchCase& c = GetParam();
     Discovery d;
-    d.printers.slots = c.slots;
+    d.printers.present = c.present;
     d.printers.endless = c.endless;
     d.Run();
 
@@ -104,7 +104,7 @@ TEST(UsbDiscovery, AnEnumerationThatNeverEndsStopsAtTheIndexBound)
 TEST(UsbDiscovery, NoDeviceListMeansNoPrinters)
 {
     Discovery d;
-    d.printers.slots = {P};
+    d.printers.present = {P};
     d.printers.unavailable = true;
     d.Run();
     EXPECT_TRUE(d.names.empty());
@@ -114,7 +114,7 @@ TEST(UsbDiscovery, NoDeviceListMeansNoPrinters)
 TEST(UsbDiscovery, OpensSharedAndKeepsAtMost255CharactersOfAPath)
 {
     Discovery d;
-    d.printers.slots = {P};
+    d.printers.present = {P};
     const std::string longPath = "/dev/usb/" + std::string(300, 'x');
     d.printers.paths[0] = longPath;
     d.Run();
@@ -127,7 +127,7 @@ TEST(UsbDiscovery, OpensSharedAndKeepsAtMost255CharactersOfAPath)
 TEST(UsbDiscovery, NamesCountOnFromTheEntriesAlreadyListed)
 {
     Discovery d;
-    d.printers.slots = {P, P};
+    d.printers.present = {P, P};
     d.names = {"USB01"};
     d.paths = {"/dev/usb/lp7"};
     d.Run();
@@ -137,7 +137,7 @@ TEST(UsbDiscovery, NamesCountOnFromTheEntriesAlreadyListed)
 TEST(UsbDiscovery, OpenUsbDeviceReturnsTheDescriptorAndFillsThePath)
 {
     FakeUsbPrinters printers;
-    printers.slots = {B, P};
+    printers.present = {B, P};
     UsbOpenSeam seam;
     seam.busy = printers.BusyPaths();
     auto set = printers.PresentPrinters();

@@ -18,13 +18,13 @@ enum class UsbSlot {
     NoDetail,  // enumerated, but its device path cannot be fetched
 };
 
-// USB printers at chosen interface indices. Index i holds slots[i]; the
+// USB printers at chosen interface indices. Index i holds present[i]; the
 // list ends after the last slot (or never, with endless set: every further
 // index then fails to enumerate). A printer's path is "/dev/usb/lp<i>"
 // unless paths names another. Records every index that discovery asked for.
 class FakeUsbPrinters final : public UsbPrinterEnumerator {
 public:
-    std::vector<UsbSlot> slots;
+    std::vector<UsbSlot> present;
     std::map<std::size_t, std::string> paths;
     bool endless = false;
     bool unavailable = false; // the system cannot list devices at all
@@ -50,12 +50,12 @@ public:
         const auto it = paths.find(index);
         return it != paths.end() ? it->second : "/dev/usb/lp" + std::to_string(index);
     }
-    // Paths of the slots marked Busy, for the seam to refuse.
+    // Paths of the entries marked Busy, for the seam to refuse.
     std::set<std::string> BusyPaths() const
     {
         std::set<std::string> busy;
-        for (std::size_t i = 0; i < slots.size(); ++i)
-            if (slots[i] == UsbSlot::Busy)
+        for (std::size_t i = 0; i < present.size(); ++i)
+            if (present[i] == UsbSlot::Busy)
                 busy.insert(PathOf(i));
         return busy;
     }
@@ -77,9 +77,9 @@ private:
         UsbEnumResult EnumInterface(std::size_t index, UsbInterfaceData& data) override
         {
             owner_.asked.push_back(index);
-            if (index >= owner_.slots.size())
+            if (index >= owner_.present.size())
                 return owner_.endless ? UsbEnumResult::Failed : UsbEnumResult::NoMoreItems;
-            if (owner_.slots[index] == UsbSlot::EnumError)
+            if (owner_.present[index] == UsbSlot::EnumError)
                 return UsbEnumResult::Failed;
             data.index = index;
             data.node = "slot" + std::to_string(index);
@@ -88,7 +88,7 @@ private:
 
         bool InterfaceDetail(const UsbInterfaceData& data, std::string& path) override
         {
-            if (owner_.slots.at(data.index) == UsbSlot::NoDetail)
+            if (owner_.present.at(data.index) == UsbSlot::NoDetail)
                 return false;
             path = owner_.PathOf(data.index);
             return true;

@@ -1,0 +1,85 @@
+// tessaly-settings: reads and writes single values of the settings store
+// ($XDG_CONFIG_HOME/tessaly/registry.db) from a shell, the way an
+// administrator edits the registry: to point a COM name at a device node, or
+// to preset the communication setting.
+#include "support/registry.h"
+#include "support/registry_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: tessaly-settings get KEY NAME\n"
+                 "       tessaly-settings set-string KEY NAME TEXT\n"
+                 "       tessaly-settings set-dword KEY NAME NUMBER\n"
+                 "       tessaly-settings delete KEY NAME\n"
+                 "KEY is a path such as 'Software\\Quorvel\\Tessaly\\Ports' (quote the backslashes).\n"
+                 "The store is $XDG_CONFIG_HOME/tessaly/registry.db (default ~/.config/tessaly/registry.db).\n");
+    return 2;
+}
+
+// A decimal or 0x-hexadecimal number that fits 32 bits.
+bool ParseDword(const char* text, std::uint32_t& value)
+{
+    if (!*text || *text == '-' || *text == '+')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text, &end, 0);
+    if (errno != 0 || *end != '\0' || v > 0xFFFFFFFFull)
+        return false;
+    value = static_cast<std::uint32_t>(v);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace tessaly;
+    if (argc < 4)
+        return Usage();
+    const std::string command = argv[1];
+    const std::string key = argv[2];
+    const std::string name = argv[3];
+    RegistryStore& store = RegistryStore::Default();
+
+    if (command == "get" && argc == 4) {
+        const auto value = store.QueryValue(key, name);
+        if (!value) {
+            std::fprintf(stderr, "tessaly-settings: no value %s under %s\n", name.c_str(), key.c_str());
+            return 1;
+        }
+        std::uint32_t number = 0;
+        std::string text;
+        if (RegReadDword(store, key, name, number))
+            std::printf("%u\n", number);
+        else if (value->type == RegSz) {
+            RegReadString(store, key, name, text);
+            std::printf("%s\n", text.c_str());
+        } else {
+            std::printf("(value of type %u, %zu bytes)\n", value->type, value->data.size());
+        }
+        return 0;
+    }
+    if (command == "set-string" && argc == 5)
+        return RegWriteString(store, key, name, argv[4]) ? 0 : 1;
+    if (command == "set-dword" && argc == 5) {
+        std::uint32_t number = 0;
+        if (!ParseDword(argv[4], number)) {
+            std::fprintf(stderr, "tessaly-settings: %s is not a 32-bit number\n", argv[4]);
+            return 2;
+        }
+        return RegWriteDword(store, key, name, number) ? 0 : 1;
+    }
+    if (command == "delete" && argc == 4)
+        return RegDeleteValue(store, key, name) ? 0 : 1;
+    return Usage();
+}
