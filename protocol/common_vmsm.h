@@ -99,7 +99,7 @@ private:
     Edition edition_;
     // Records of the legacy switch command sent since its header: the
     // command announces seven records, and a skipped switch is filled in.
-    int legacyRecordsSent_ = 0;
+    int legacyRecordsSent_ = -1;
 };
 
 } // namespace tessaly

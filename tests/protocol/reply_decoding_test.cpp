@@ -1,0 +1,377 @@
+// How replies become fields of the record, and which replies are refused
+// (with the status and the link's state afterwards). Replies are scripted.
+#include "scripted_printer.h"
+
+using namespace tessaly;
+using namespace tessaly::test;
+
+namespace {
+
+using ReplyDecoding = ScriptedPrinter;
+using HandheldReplyDecoding = ScriptedHandheld;
+
+} // namespace
+
+TEST_F(ReplyDecoding, Switch1)
+{
+    Reply("37 21 30 30 30 31 30 31 30 31 00");
+    ASSERT_EQ(vmsm.ReadSwitch(1), StatusOk);
+    EXPECT_EQ(vmsm.Speed, 1);
+    EXPECT_EQ(vmsm.LCharMode, 0);
+    EXPECT_EQ(vmsm.Density, 5);
+    Reply("37 21 31 31 31 30 31 30 31 30 00");
+    ASSERT_EQ(vmsm.ReadSwitch(1), StatusOk);
+    EXPECT_EQ(vmsm.Speed, 0);
+    EXPECT_EQ(vmsm.LCharMode, 1);
+    EXPECT_EQ(vmsm.Density, 2);
+}
+
+TEST_F(ReplyDecoding, Switch2SixthBitFromVersion21000)
+{
+    const char* reply = "37 21 31 30 30 30 31 31 30 30 00";
+    util.VersionNumber = 41050;
+    Reply(reply);
+    ASSERT_EQ(vmsm.ReadSwitchLegacy(2), StatusOk);
+    EXPECT_EQ(vmsm.CodePage, 49);
+    util.VersionNumber = 1230;
+    Reply(reply);
+    ASSERT_EQ(vmsm.ReadSwitch(2), StatusOk);
+    EXPECT_EQ(vmsm.CodePage, 17);
+    util.VersionNumber = 20999;
+    Reply(reply);
+    ASSERT_EQ(vmsm.ReadSwitch(2), StatusOk);
+    EXPECT_EQ(vmsm.CodePage, 17);
+}
+
+TEST_F(ReplyDecoding, Switches5And6)
+{
+    Reply("37 21 31 31 31 30 30 31 30 30 00");
+    ASSERT_EQ(vmsm.ReadSwitch(5), StatusOk);
+    EXPECT_EQ(vmsm.TimeOff, 100); // D2..D8, D1 ignored
+    Reply("37 21 31 31 30 30 31 30 30 30 00");
+    ASSERT_EQ(vmsm.ReadSwitch(6), StatusOk);
+    EXPECT_EQ(vmsm.TimeSave, 200);
+}
+
+TEST_F(ReplyDecoding, Switch7ByFamilyAndMsrSetValue)
+{
+    const char* v48 = "37 21 30 30 31 31 30 30 30 30 00";
+    Reply(v48);
+    ASSERT_EQ(vmsm.ReadSwitch(7), StatusOk);
+    EXPECT_EQ(vmsm.Msr, 2);
+    util.VersionNumber = 41050;
+    util.MsrSetValue = '5';
+    Reply(v48);
+    ASSERT_EQ(vmsm.ReadSwitchLegacy(7), StatusOk);
+    EXPECT_EQ(vmsm.Msr, 0);
+    util.MsrSetValue = '9';
+    Reply(v48);
+    ASSERT_EQ(vmsm.ReadSwitchLegacy(7), StatusOk);
+    EXPECT_EQ(vmsm.Msr, 2);
+    util.MsrSetValue = '5';
+    Reply("37 21 30 30 30 30 30 31 31 30 00");
+    ASSERT_EQ(vmsm.ReadSwitchLegacy(7), StatusOk);
+    EXPECT_EQ(vmsm.Msr, 6);
+}
+
+TEST_F(ReplyDecoding, Switch8ByFamily)
+{
+    const char* reply = "37 21 30 31 31 31 30 31 31 30 00";
+    util.VersionNumber = 101001;
+    Reply(reply);
+    ASSERT_EQ(vmsm.ReadSwitch(8), StatusOk);
+    EXPECT_EQ(vmsm.Sentinel, 3);
+    EXPECT_EQ(vmsm.Service, 1);
+    EXPECT_EQ(vmsm.BeepLowBat, 0);
+    EXPECT_EQ(vmsm.BeepPaper, 1);
+    EXPECT_EQ(vmsm.FontType, 2);
+
+    vmsm.Sentinel = 0;
+    util.VersionNumber = 21020; // below the sentinel gate: Sentinel untouched
+    Reply(reply);
+    ASSERT_EQ(vmsm.ReadSwitch(8), StatusOk);
+    EXPECT_EQ(vmsm.Sentinel, 0);
+
+    util.VersionNumber = 41050; // legacy: FontType is D7, Sentinel not read
+    Reply(reply);
+    ASSERT_EQ(vmsm.ReadSwitchLegacy(8), StatusOk);
+    EXPECT_EQ(vmsm.FontType, 1);
+    EXPECT_EQ(vmsm.Sentinel, 0);
+}
+
+TEST_F(ReplyDecoding, BleModeOnTheDesktop)
+{
+    Reply("37 21 30 30 30 30 30 30 30 31 00");
+    ASSERT_EQ(vmsm.ReadSwitch(116), StatusOk);
+    EXPECT_EQ(vmsm.BleMode, 1);
+    Reply("37 21 31 31 31 31 31 31 31 30 00");
+    ASSERT_EQ(vmsm.ReadSwitch(116), StatusOk);
+    EXPECT_EQ(vmsm.BleMode, 0);
+}
+
+TEST_F(HandheldReplyDecoding, Switches116And51AreOnlyValidated)
+{
+    const PrinterSettings before = vmsm.Settings();
+    Reply("37 21 31 31 31 31 31 31 31 31 00");
+    ASSERT_EQ(vmsm.ReadSwitch(116), StatusOk);
+    Reply("37 21 31 31 31 31 31 31 31 31 00");
+    ASSERT_EQ(vmsm.ReadSwitch(0x51), StatusOk);
+    EXPECT_EQ(vmsm.Settings(), before);
+    EXPECT_EQ(Sent(), "1D 28 45 02 00 04 74 1D 28 45 02 00 04 51");
+    Reply("37 22 31 31 31 31 31 31 31 31 00");
+    EXPECT_EQ(vmsm.ReadSwitch(0x51), StatusUnexpectedReply);
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(ReplyDecoding, RefusedSwitchReplies)
+{
+    struct Case {
+        const char* reply;
+        int status;
+    } cases[] = {
+        {"37 21 30 30 30 30 30 30 30 00", StatusNoReply},          // 10 bytes ending in 00
+        {"37 22 30 30 30 30 30 30 30 30 00", StatusUnexpectedReply}, // wrong second byte
+        {"38 21 30 30 30 30 30 30 30 30 00", StatusUnexpectedReply}, // wrong first byte
+        {"37 21 30 30 30 30 30 30 30 30 30", StatusUnexpectedReply}, // no NUL at the end
+        {"37 21 30 32 30 30 30 30 30 30 00", StatusUnexpectedReply}, // a data character not 0/1
+        {"20 37 21 30 30 30 30 30 30 30 00", StatusUnexpectedReply}, // stray byte in front
+    };
+    for (const auto& c : cases) {
+        const PrinterSettings before = vmsm.Settings();
+        ASSERT_EQ(util.link.Connect(), 1);
+        Reply(c.reply);
+        EXPECT_EQ(vmsm.ReadSwitch(1), c.status) << c.reply;
+        EXPECT_FALSE(Open()) << c.reply;
+        EXPECT_EQ(vmsm.Settings(), before) << c.reply;
+        os.ClearCalls();
+        // The legacy read judges the same bytes alike.
+        ASSERT_EQ(util.link.Connect(), 1);
+        Reply(c.reply);
+        EXPECT_EQ(vmsm.ReadSwitchLegacy(1), c.status) << c.reply;
+        EXPECT_FALSE(Open());
+        // Let the rest of a short reply's wait run out.
+        clock.AdvanceMs(3000);
+        os.ClearCalls();
+    }
+}
+
+TEST_F(ReplyDecoding, SerialItems)
+{
+    struct Case {
+        int item;
+        const char* reply;
+        int status;
+        int PrinterSettings::*field;
+        int value;
+    } cases[] = {
+        {1, "37 33 31 1F 39 36 30 30 00", StatusOk, &PrinterSettings::Baudrate, 9600},
+        {1, "37 33 31 1F 31 31 35 32 30 30 00", StatusOk, &PrinterSettings::Baudrate, 115200},
+        {2, "37 33 32 1F 32 00", StatusOk, &PrinterSettings::Parity, 2},
+        {3, "37 33 33 1F 30 00", StatusOk, &PrinterSettings::Flowcontrol, 0},
+        {4, "37 33 34 1F 37 00", StatusOk, &PrinterSettings::Databit, 7},
+        {2, "37 33 33 1F 32 00", StatusUnexpectedReply, nullptr, 0},       // another item's reply
+        {4, "37 34 34 1F 37 00", StatusUnexpectedReply, nullptr, 0},       // wrong second byte
+        {4, "37 33 34 37 00", StatusUnexpectedReply, nullptr, 0},          // no 1F
+        {4, "37 33 34 1F 00", StatusUnexpectedReply, nullptr, 0},          // no value
+        {1, "37 33 31 1F 31 31 35 32 30 30 30 30 00", StatusNoReply, nullptr, 0}, // more than 11 bytes
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        const PrinterSettings before = vmsm.Settings();
+        Reply(c.reply);
+        EXPECT_EQ(vmsm.ReadSerialItem(c.item), c.status) << c.reply;
+        if (c.field) {
+            EXPECT_EQ(vmsm.*c.field, c.value) << c.reply;
+            EXPECT_TRUE(Open());
+        } else {
+            EXPECT_EQ(vmsm.Settings(), before) << c.reply;
+            EXPECT_FALSE(Open()) << c.reply;
+        }
+        clock.AdvanceMs(1000);
+    }
+}
+
+TEST_F(ReplyDecoding, TearOffPosition)
+{
+    struct Case {
+        const char* reply;
+        int status;
+        int position;
+    } cases[] = {
+        {"37 35 30 1F A4 00", StatusOk, 164},
+        {"37 35 30 1F A4 01 00", StatusOk, 420},
+        {"37 35 30 1F 00", StatusOk, 0},
+        {"37 35 31 1F A4 00", StatusUnexpectedReply, -1},
+        {"37 21 30 1F A4 00", StatusUnexpectedReply, -1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        vmsm.CuttingPosition = -1;
+        Reply(c.reply);
+        EXPECT_EQ(vmsm.ReadTearOff(), c.status) << c.reply;
+        EXPECT_EQ(vmsm.CuttingPosition, c.position) << c.reply;
+        EXPECT_EQ(Open(), c.status == StatusOk);
+    }
+}
+
+TEST_F(ReplyDecoding, BleCapability)
+{
+    util.VersionNumber = 100990;
+    EXPECT_EQ(vmsm.QueryBle(), StatusMismatch);
+    EXPECT_EQ(Sent(), "");
+    EXPECT_TRUE(Open());
+
+    util.VersionNumber = 101000;
+    struct Case {
+        const char* reply;
+        int status;
+        int support;
+    } cases[] = {
+        {"37 21 30 30 30 30 30 30 31 30 00", StatusOk, 2},
+        {"37 21 30 30 30 30 30 30 31 31 00", StatusOk, 2},
+        {"37 21 30 30 30 30 30 30 30 31 00", StatusOk, 1},
+        {"37 21 30 30 30 30 30 30 30 30 00", StatusOk, 0},
+        {"55 37 21 30 30 30 30 30 30 30 31 00", StatusOk, 1}, // realigned on 37 21
+        {"37 21 30 30 30 30 30 30 00", StatusBadBleReply, 9}, // D7 missing
+        {"36 21 30 30 30 30 30 30 31 30 00", StatusBadBleReply, 9},
+        {"", StatusBadBleReply, 9},                           // nothing came
+    };
+    for (const auto& c : cases) {
+        vmsm.BleSupport = 9;
+        if (*c.reply)
+            Reply(c.reply);
+        EXPECT_EQ(vmsm.QueryBle(), c.status) << c.reply;
+        EXPECT_EQ(vmsm.BleSupport, c.support) << c.reply;
+        EXPECT_TRUE(Open()) << c.reply;
+    }
+}
+
+TEST_F(ReplyDecoding, BluetoothItems)
+{
+    struct Case {
+        char item;
+        const char* reply;
+        int status;
+    } cases[] = {
+        {'c', "37 42 63 32 00", StatusOk},
+        {'d', "37 42 64 5A 4D 50 2D 54 37 00", StatusOk},
+        {'k', "37 42 6B 36 31 39 33 00", StatusOk},
+        {'s', "37 42 73 31 00", StatusOk},
+        {'c', "37 42 78 31 00", StatusUnexpectedReply}, // unknown letter
+        {'c', "37 42 63 00", StatusUnexpectedReply},    // no mode digit
+        {'c', "37 43 63 31 00", StatusNoReply},         // wrong header
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        Reply(c.reply);
+        EXPECT_EQ(vmsm.QueryBluetooth(c.item), c.status) << c.reply;
+        EXPECT_EQ(Open(), c.status == StatusOk) << c.reply;
+    }
+    EXPECT_EQ(vmsm.BtConnMode, 1);
+    EXPECT_EQ(vmsm.BtDeviceName, "ZMP-T7");
+    EXPECT_EQ(vmsm.BtPinCode, "6193");
+    EXPECT_EQ(vmsm.BtEncryption, 1);
+}
+
+TEST_F(ReplyDecoding, Sentinels)
+{
+    Reply("20 37 81 31 41 1F 42 00");
+    ASSERT_EQ(vmsm.ReadSentinels(1), StatusOk);
+    EXPECT_EQ(vmsm.StartSentinel[0], "A");
+    EXPECT_EQ(vmsm.EndSentinel[0], "B");
+
+    Reply("37 81 32 25 41 1F 3F 00");
+    ASSERT_EQ(vmsm.ReadSentinels(2), StatusOk);
+    EXPECT_EQ(vmsm.StartSentinel[1], "%A");
+    EXPECT_EQ(vmsm.EndSentinel[1], "?");
+
+    // Texts longer than the printer's 10 characters are cut.
+    Reply("37 81 33 31 32 33 34 35 36 37 38 39 30 31 32 1F 00");
+    ASSERT_EQ(vmsm.ReadSentinels(3), StatusOk);
+    EXPECT_EQ(vmsm.StartSentinel[2], "1234567890");
+    EXPECT_EQ(vmsm.EndSentinel[2], "");
+
+    // Neither 37, nor 81, nor the track digit: refused, texts kept.
+    Reply("41 42 43 44 00");
+    EXPECT_EQ(vmsm.ReadSentinels(1), StatusUnexpectedReply);
+    EXPECT_EQ(vmsm.StartSentinel[0], "A");
+    EXPECT_FALSE(Open());
+}
+
+// The identification replies, and the notice of the setting mode that may
+// stand in front of the model text.
+TEST_F(ReplyDecoding, ModelStep)
+{
+    struct Case {
+        const char* replies[2];
+        int status;
+        const char* name;
+    } cases[] = {
+        {{"5F 5A 4D 50 2D 54 37 00", ""}, StatusOk, "ZMP-T7"},
+        {{"37 20 00", "5F 5A 4D 50 2D 54 37 00"}, StatusOk, "ZMP-T7"},
+        {{"37 20 00 5F 5A 4D 50 2D 54 37 00", ""}, StatusOk, "ZMP-T7"},
+        {{"5F 5A 4D 50 2D 54 35 00", ""}, StatusMismatch, ""},
+        {{"5A 4D 50 2D 54 37 00", ""}, StatusMismatch, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        util.ModelName = "old";
+        Reply(c.replies[0]);
+        if (*c.replies[1])
+            os.Deliver(clock.NowMs() + 25, Bytes(c.replies[1]));
+        EXPECT_EQ(util.CheckPrinter(IdStepModel), c.status) << c.replies[0];
+        EXPECT_EQ(util.ModelName, c.name);
+        EXPECT_EQ(util.ModelCode, c.status == StatusOk ? ModelT7 : 0);
+        EXPECT_EQ(Open(), c.status == StatusOk);
+        clock.AdvanceMs(1000);
+    }
+}
+
+TEST_F(ReplyDecoding, MsrSetValueStep)
+{
+    struct Case {
+        const char* reply;
+        int status;
+        std::uint8_t value;
+    } cases[] = {
+        {"37 80 50 00", StatusOk, 'P'},
+        {"37 80 39 00", StatusOk, '9'},
+        {"36 80 50 00", StatusUnexpectedReply, '9'},
+        {"37 81 50 00", StatusUnexpectedReply, '9'},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        Reply(c.reply);
+        EXPECT_EQ(util.CheckPrinter(IdStepMsrSetValue), c.status) << c.reply;
+        EXPECT_EQ(util.MsrSetValue, c.value);
+        EXPECT_EQ(Open(), c.status == StatusOk);
+    }
+}
+
+TEST_F(ReplyDecoding, VersionStepTakesAPartialText)
+{
+    util.ModelCode = ModelT5;
+    Reply("5F 42 32 31 2E 30 35"); // no NUL ever
+    EXPECT_EQ(util.CheckPrinter(IdStepVersion), StatusOk);
+    EXPECT_EQ(util.FirmwareText, "B21.05");
+    EXPECT_EQ(util.VersionNumber, 41051);
+    EXPECT_GE(clock.NowMs(), 3000u);
+    EXPECT_TRUE(Open());
+}
+
+TEST_F(ReplyDecoding, ManufacturerStep)
+{
+    Reply("5F 51 55 4F 52 56 45 4C 00");
+    EXPECT_EQ(util.CheckPrinter(IdStepManufacturer), StatusOk);
+    EXPECT_TRUE(Open());
+    Reply("5F 51 55 4F 52 56 45 4C 58 00");
+    EXPECT_EQ(util.CheckPrinter(IdStepManufacturer), StatusMismatch);
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(ReplyDecoding, FontNameKeepsItsHeader)
+{
+    Reply("5F 4B 53 43 35 36 30 31 00");
+    EXPECT_EQ(util.CheckPrinter(IdStepFontName), StatusOk);
+    EXPECT_EQ(util.FontName, "_KSC5601");
+}
