@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tessaly {
+
+// The MSR sentinel codes as the user enters them: either the characters
+// themselves or hexadecimal byte pairs ("0A 1F 10 4C").
+
+// Converts hexadecimal byte pairs into bytes. Leading and trailing white
+// space is ignored, blanks between pairs are skipped; a character left over
+// without a partner empties the whole result (that is no failure: the length
+// check decides). Nothing when a pair holds a character that is no
+// hexadecimal digit.
+std::optional<std::string> HexPairsToBytes(const std::string& text);
+
+// Failure texts of the sentinel checks.
+inline constexpr const char* kInvalidHexText = "Invalid HEXA Format!!";
+inline constexpr const char* kSentinelLengthText = "Sentinel length is over 10 ( length range : 1~10 )";
+inline constexpr const char* kSentinelRangeText = "Sentinel is invalid value (0x20~0x7F)";
+
+inline constexpr std::size_t kMaxSentinelLength = 10;
+
+// Checks one code: a start code holds 1 to 10 bytes, an end code 0 to 10,
+// each byte from 0x20 to 0x7F. Returns the failure text, or nullptr.
+const char* CheckSentinelCode(const std::string& code, bool isStartCode);
+
+} // namespace tessaly

@@ -1,0 +1,170 @@
+#include "settings_ui/vmsm_editor_start.h"
+
+#include "protocol/common_util.h"
+#include "protocol/common_vmsm.h"
+#include "settings_ui/cdlg_vmsm.h"
+#include "settings_ui/cvmsm_pro_dlg.h"
+#include "support/ui/message_boxes.h"
+#include "support/ui/string_text.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int kCaptionString = 168;   // "Tessaly"
+constexpr int kSaveFailedString = 169;
+constexpr int kSavedString = 171;
+
+bool ReportsBluetooth(const CCommonVmsm& record)
+{
+    return record.Util() && record.Util()->VersionNumber >= kVersionBluetoothFrom;
+}
+
+} // namespace
+
+void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages)
+{
+    const bool bluetoothFirmware = ReportsBluetooth(record);
+
+    CDlgVMSMTab1& p1 = pages.tab1;
+    p1.vmsm = record;
+    p1.density = record.Density;
+    p1.speed = record.Speed;
+    p1.codePage = record.CodePage;
+    // Below 101000 the first font radio is hidden: font type 0 is radio 1.
+    p1.fontRadio = bluetoothFirmware ? record.FontType : record.FontType + 1;
+    p1.doubleByteRadio = record.LCharMode;
+    p1.fontName = record.Util() ? record.Util()->FontName : std::string();
+
+    CDlgVMSMTab2& p2 = pages.tab2;
+    p2.vmsm = record;
+    p2.service = record.Service;
+    p2.beepPaper = record.BeepPaper;
+    p2.beepLowBat = record.BeepLowBat;
+    p2.timeOff = static_cast<unsigned>(record.TimeOff);
+    p2.timeSave = static_cast<unsigned>(record.TimeSave);
+    p2.cuttingPosition = static_cast<unsigned>(record.CuttingPosition);
+    p2.msr = record.Msr;
+    p2.sentinel = record.Sentinel;
+    for (std::size_t t = 0; t < 3; ++t) {
+        p2.startSentinel[t] = record.StartSentinel[t];
+        p2.endSentinel[t] = record.EndSentinel[t];
+    }
+
+    CDlgVMSMTab3& p3 = pages.tab3;
+    p3.vmsm = record;
+    p3.baudRate = record.Baudrate;
+    p3.dataBits = record.Databit;
+    p3.parity = record.Parity;
+    p3.stopBits = record.Flowcontrol;
+    p3.connMode = record.BtConnMode;
+    p3.encryption = record.BtEncryption;
+    p3.pinCode = record.BtPinCode;
+    p3.deviceName = record.BtDeviceName;
+    if (bluetoothFirmware)
+        p3.bleSupport = record.BleSupport;
+    p3.bleFlag = record.BleMode;
+}
+
+void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record)
+{
+    const bool bluetoothFirmware = ReportsBluetooth(record);
+
+    const CDlgVMSMTab1& p1 = pages.tab1;
+    record.Density = p1.density;
+    record.Speed = p1.speed;
+    record.CodePage = p1.codePage;
+    record.FontType = bluetoothFirmware ? p1.fontRadio : p1.fontRadio - 1;
+    record.LCharMode = p1.doubleByteRadio;
+
+    const CDlgVMSMTab2& p2 = pages.tab2;
+    record.Service = p2.service;
+    record.BeepPaper = p2.beepPaper;
+    record.BeepLowBat = p2.beepLowBat;
+    record.TimeOff = static_cast<int>(p2.timeOff);
+    record.TimeSave = static_cast<int>(p2.timeSave);
+    record.CuttingPosition = static_cast<int>(p2.cuttingPosition);
+    record.Msr = p2.msr;
+    record.Sentinel = p2.sentinel;
+    for (std::size_t t = 0; t < 3; ++t) {
+        record.StartSentinel[t] = p2.startSentinel[t];
+        record.EndSentinel[t] = p2.endSentinel[t];
+    }
+
+    const CDlgVMSMTab3& p3 = pages.tab3;
+    record.Baudrate = p3.baudRate;
+    record.Databit = p3.dataBits;
+    record.Parity = p3.parity;
+    record.Flowcontrol = p3.stopBits;
+    record.BleMode = p3.bleFlag;
+    record.SkipBtSetting = p3.bluetoothDisabled;
+    if (p3.bluetoothDisabled == 0) {
+        record.BtConnMode = p3.connMode;
+        record.BtEncryption = p3.encryption;
+        record.BtPinCode = p3.pinCode;
+        record.BtDeviceName = p3.deviceName;
+    }
+    if (bluetoothFirmware)
+        record.BleSupport = p3.bleSupport;
+}
+
+VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVmsm& vmsm, VmsmSettingsPages& pages,
+                                const std::string& keyPath, const VmsmEditorSeams& seams)
+{
+    const auto exec = [&seams](QDialog& dlg) { return seams.exec ? seams.exec(dlg) : dlg.exec(); };
+    const auto closeLink = [&printer] {
+        if (printer.link.connected)
+            printer.link.Close();
+    };
+    const auto tell = [parent](const QString& text) {
+        MessageBoxes::Current().Show(parent, text, StringText(kCaptionString));
+    };
+
+    vmsm.LoadSettings(keyPath);
+    printer.ApplyConnectionParams();
+    vmsm.Bind(printer);
+
+    {
+        CVmsmProDlg read(parent, seams.timers);
+        read.mode = VmsmTransferSteps::ModeRead;
+        read.settings = &vmsm;
+        if (exec(read) != QDialog::Accepted) {
+            closeLink();
+            tell(QString::fromStdString(read.Message()));
+            return VmsmEditorOutcome::ReadFailed;
+        }
+    }
+
+    int writeMode = VmsmTransferSteps::ModeWrite;
+    {
+        FillPages(vmsm, pages);
+        CDlgVMSM editor(pages.tab1, pages.tab2, pages.tab3, parent);
+        editor.FirmwareText = printer.FirmwareText;
+        editor.VersionNumber = printer.VersionNumber;
+        if (exec(editor) != QDialog::Accepted) {
+            closeLink();
+            return VmsmEditorOutcome::EditorCancelled;
+        }
+        TakePages(pages, vmsm);
+        if (editor.defaultRequested)
+            writeMode = VmsmTransferSteps::ModeFactoryDefault;
+    }
+
+    {
+        CVmsmProDlg write(parent, seams.timers);
+        write.mode = writeMode;
+        write.settings = &vmsm;
+        if (exec(write) != QDialog::Accepted) {
+            closeLink();
+            tell(StringText(kSaveFailedString));
+            return VmsmEditorOutcome::WriteFailed;
+        }
+    }
+
+    vmsm.SaveSettings(keyPath);
+    printer.link.Close();
+    tell(StringText(kSavedString));
+    return VmsmEditorOutcome::Saved;
+}
+
+} // namespace tessaly

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "settings_ui/cdlg_vmsm_tab1.h"
+#include "settings_ui/cdlg_vmsm_tab2.h"
+#include "settings_ui/cdlg_vmsm_tab3.h"
+#include "support/registry.h"
+
+#include <functional>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+namespace tessaly {
+
+class CCommonUtil;
+class CCommonVmsm;
+class TimerHost;
+
+// The three settings pages; the main window owns them for its whole life
+// and lends them to every editor run.
+struct VmsmSettingsPages {
+    CDlgVMSMTab1 tab1;
+    CDlgVMSMTab2 tab2;
+    CDlgVMSMTab3 tab3;
+};
+
+// The caller's side of an editor run: the record into the page values
+// before it, and the page values back into the record after OK.
+void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages);
+void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record);
+
+// How a run of the editor start ended.
+enum class VmsmEditorOutcome {
+    ReadFailed,      // the runner's read ended cancelled; its message was shown
+    EditorCancelled, // the user left the editor with Cancel
+    WriteFailed,     // the write or factory default ended cancelled
+    Saved,           // written, the registry copy saved
+};
+
+// What the editor start runs its windows with: the programs leave both
+// empty (Qt timers, modal exec); tests run the runner on virtual timers and
+// answer the editor from a script.
+struct VmsmEditorSeams {
+    TimerHost* timers = nullptr;
+    std::function<int(QDialog&)> exec;
+};
+
+// The main window's "Virtual Memory Switch Manager" (button 1000), after it
+// collected the communication setting into printer.ConnectionParams: load
+// the registry copy of the record, hand the setting to the link, read the
+// printer, run the editor, write the record or restore the factory
+// settings, save the registry copy and tell the user. The link is closed
+// when it returns.
+VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVmsm& vmsm, VmsmSettingsPages& pages,
+                                const std::string& keyPath = kTessalyKey, const VmsmEditorSeams& seams = {});
+
+} // namespace tessaly

@@ -1,0 +1,38 @@
+#include "settings_ui/widget_text.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace tessaly {
+
+QString BytesToText(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string TextToBytes(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text)
+        bytes.push_back(static_cast<char>(c.unicode() <= 0xFF ? c.unicode() : 0xFF));
+    return bytes;
+}
+
+void NameControl(QWidget* control, const QString& visibleText)
+{
+    QString name = visibleText;
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name.trimmed());
+}
+
+void NameByLabel(QWidget* control, QLabel* label)
+{
+    label->setBuddy(control);
+    NameControl(control, label->text());
+}
+
+} // namespace tessaly
