@@ -133,6 +133,7 @@ struct Options {
     bool firmwareMode = false;
     std::string firmwareOut;
     std::string preset = "t7-160902";
+    bool presetGiven = false;
     std::optional<std::string> model, firmwareText, manufacturer, font;
     std::optional<std::uint8_t> msr;
     unsigned long long keyCodesPerBlock = VirtualPrinter::kDefaultKeyCodesPerBlock;
@@ -205,6 +206,7 @@ int ParseOptions(int argc, char** argv, Options& o)
         } else if (arg == "--preset") {
             if (!value(o.preset))
                 return 2;
+            o.presetGiven = true;
             Preset p;
             if (!Presets::Find(o.preset, p)) {
                 std::cerr << "tessaly-printer-sim: no preset " << o.preset << " (see --list-presets)\n";
@@ -349,7 +351,8 @@ private:
         if (o_.factory)
             printer_.RestoreFactoryState();
         Identity id = printer_.GetIdentity();
-        if (o_.preset != "t7-160902" || o_.stateFile.empty())
+        // A loaded state keeps its identity unless a preset is named.
+        if (o_.presetGiven)
             id = preset.identity;
         if (o_.model)
             id.model = *o_.model;
