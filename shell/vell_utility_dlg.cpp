@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tessaly {
 
 namespace {
@@ -207,6 +209,11 @@ void CVellUtilityDlg::BuildControls()
                        static_cast<QWidget*>(baudRateList_), static_cast<QWidget*>(tcpPort_)})
         w->setMinimumWidth(fieldWidth);
     descriptionGroup_->setMinimumWidth(fieldWidth * 3);
+    int buttonWidth = 0;
+    for (QPushButton* b : {vmsmButton_, nvButton_, firmwareButton_, exitButton_})
+        buttonWidth = std::max(buttonWidth, b->sizeHint().width() + fontMetrics().averageCharWidth() * 4);
+    for (QPushButton* b : {vmsmButton_, nvButton_, firmwareButton_, exitButton_})
+        b->setMinimumWidth(buttonWidth);
 
     // Only a choice of the user runs the interface change; the window's own
     // selections block the signal.

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the demo: the virtual printer tessaly-printer-sim
+# on 127.0.0.1 in the background, and tessaly-desk set to TCP/IP at that
+# address, with settings of its own (not the user's). The virtual printer
+# stops when tessaly-desk ends.
+#
+#   ./scripts/run-demo.sh            build dir "build" (override: TESSALY_DEMO_BUILD_DIR)
+#
+# Everything the demo keeps lives in <build>/demo: config/tessaly/registry.db
+# (the program's settings), printer-state.txt (what the virtual printer was
+# told), printer.log (every command it received, decoded).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+
+./scripts/setup.sh
+
+build="${TESSALY_DEMO_BUILD_DIR:-build}"
+configure=(cmake -S . -B "$build" -G Ninja)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  configure+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_SANITIZE=OFF)
+fi
+"${configure[@]}" >/dev/null
+cmake --build "$build" --target tessaly-desk tessaly-printer-sim tessaly-settings
+
+demo="$(cd "$build" && pwd)/demo"
+mkdir -p "$demo/config"
+export XDG_CONFIG_HOME="$demo/config"
+sim="$build/sim/tessaly-printer-sim"
+settings="$build/shell/tessaly-settings"
+
+sim_pid=
+stop_sim() {
+  if [ -n "$sim_pid" ] && kill -0 "$sim_pid" 2>/dev/null; then
+    kill -TERM "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+}
+trap stop_sim EXIT
+trap 'exit 130' INT TERM HUP
+
+# Starts the virtual printer on the given port (0: the system chooses) and
+# sets $port to the port it listens on; fails when it does not come up.
+start_sim() {
+  rm -f "$demo/sim.port"
+  "$sim" --port "$1" --state "$demo/printer-state.txt" --log "$demo/printer.log" --quiet \
+    >"$demo/sim.port" 2>"$demo/sim.err" &
+  sim_pid=$!
+  for _ in $(seq 1 100); do
+    if [ -s "$demo/sim.port" ]; then
+      port="$(head -n 1 "$demo/sim.port")"
+      return 0
+    fi
+    kill -0 "$sim_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  stop_sim
+  sim_pid=
+  return 1
+}
+
+# The printer's raw port is 9100, and the window's TCP port field always
+# starts at 9100; when another program holds that port, the system picks one
+# and it has to be typed into the field.
+if start_sim 9100; then
+  echo "Virtual printer listening on 127.0.0.1:$port (log: $demo/printer.log)"
+elif start_sim 0; then
+  echo "Port 9100 is in use: the virtual printer listens on 127.0.0.1:$port."
+  echo "Type $port into the TCP port field (beside \"Baud Rate :\") before pressing a tool button."
+else
+  echo "The virtual printer did not start:" >&2
+  cat "$demo/sim.err" >&2
+  exit 1
+fi
+
+key='Software\Quorvel\Tessaly'
+"$settings" set-dword "$key" uPortType 3
+"$settings" set-string "$key" uPort NET127.0.0.1
+"$settings" set-dword "$key" uBaudrate "$port"
+
+status=0
+"$build/shell/tessaly-desk" || status=$?
+exit "$status"
