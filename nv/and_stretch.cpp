@@ -74,39 +74,44 @@ const std::uint32_t* BitmapRows::Row(std::uint32_t y)
 }
 
 AndStretch::AndStretch(BitmapRows& source, std::uint32_t width, std::uint32_t height)
-    : source_(source), width_(width), height_(height)
+    : source_(source), width_(width), height_(height), columnsOneToOne_(width == source.Width())
 {
     columns_.reserve(width_);
     for (std::uint32_t x = 0; x < width_; ++x)
         columns_.push_back(SpanOf(x, source_.Width(), width_));
-    stretched_.resize(width_);
     out_.resize(width_);
-}
-
-void AndStretch::StretchSourceRow(std::uint32_t sy)
-{
-    if (stretchedRow_ == sy)
-        return;
-    const std::uint32_t* src = source_.Row(sy);
-    for (std::uint32_t x = 0; x < width_; ++x) {
-        const StretchSpan span = columns_[x];
-        std::uint32_t acc = src[span.first];
-        for (std::uint32_t s = span.first + 1; s < span.end; ++s)
-            acc &= src[s];
-        stretched_[x] = acc & kRgbMask;
-    }
-    stretchedRow_ = sy;
 }
 
 const std::uint32_t* AndStretch::Row(std::uint32_t d)
 {
     const StretchSpan rows = SpanOf(d, source_.Height(), height_);
-    StretchSourceRow(rows.first);
-    std::copy(stretched_.begin(), stretched_.end(), out_.begin());
-    for (std::uint32_t sy = rows.first + 1; sy < rows.end; ++sy) {
-        StretchSourceRow(sy);
+    if (rows.first == lastSpan_.first && rows.end == lastSpan_.end)
+        return out_.data();
+    lastSpan_ = rows;
+
+    const std::uint32_t sourceWidth = source_.Width();
+    const std::uint32_t* merged = source_.Row(rows.first);
+    if (rows.end - rows.first > 1) {
+        rows_.assign(merged, merged + sourceWidth);
+        std::uint32_t* acc = rows_.data();
+        for (std::uint32_t sy = rows.first + 1; sy < rows.end; ++sy) {
+            const std::uint32_t* src = source_.Row(sy);
+            for (std::uint32_t x = 0; x < sourceWidth; ++x)
+                acc[x] &= src[x];
+        }
+        merged = acc;
+    }
+    if (columnsOneToOne_) {
         for (std::uint32_t x = 0; x < width_; ++x)
-            out_[x] &= stretched_[x];
+            out_[x] = merged[x] & kRgbMask;
+        return out_.data();
+    }
+    for (std::uint32_t x = 0; x < width_; ++x) {
+        const StretchSpan span = columns_[x];
+        std::uint32_t acc = merged[span.first];
+        for (std::uint32_t s = span.first + 1; s < span.end; ++s)
+            acc &= merged[s];
+        out_[x] = acc & kRgbMask;
     }
     return out_.data();
 }

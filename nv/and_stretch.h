@@ -46,9 +46,10 @@ private:
 
 // GDI's BLACKONWHITE stretch, row by row: a destination pixel is the bitwise
 // AND of the 0xRRGGBB values of every source pixel in its span rectangle, so
-// shrinking keeps dark detail and enlarging repeats pixels. Each source row
-// is read at most once per destination row that needs it; consecutive
-// destination rows that share a source row reuse it.
+// shrinking keeps dark detail and enlarging repeats pixels. A destination
+// row first ANDs its source rows at full width (a plain loop the compiler
+// vectorises), then ANDs across each column span; consecutive destination
+// rows with the same source span reuse the row already made.
 class AndStretch {
 public:
     AndStretch(BitmapRows& source, std::uint32_t width, std::uint32_t height);
@@ -58,15 +59,14 @@ public:
     const std::uint32_t* Row(std::uint32_t d);
 
 private:
-    void StretchSourceRow(std::uint32_t sy);
-
     BitmapRows& source_;
     std::uint32_t width_;
     std::uint32_t height_;
+    bool columnsOneToOne_;
     std::vector<StretchSpan> columns_;
-    std::vector<std::uint32_t> stretched_; // the last source row, stretched across
-    std::int64_t stretchedRow_ = -1;
+    std::vector<std::uint32_t> rows_; // the source rows of one span, ANDed
     std::vector<std::uint32_t> out_;
+    StretchSpan lastSpan_{0, 0};
 };
 
 } // namespace tessaly

@@ -454,7 +454,7 @@ int CCommonNv::BuildKeyCodeItem(NvImageEntry& entry, const std::string& keyCode)
     const auto k2 = static_cast<std::uint8_t>(keyCode.size() > 1 ? keyCode[1] : 0);
     auto item = std::make_unique<NvDownloadItem>();
     item->name = entry.title;
-    item->bytes = KeyCodeItemBytes(raster, k1, k2);
+    item->bytes = KeyCodeItemBytes(std::move(raster), k1, k2);
     downloadItems.push_back(std::move(item));
     return StatusOk;
 }
@@ -468,7 +468,7 @@ int CCommonNv::BuildNumberedItem(NvImageEntry& entry)
         return status;
     auto item = std::make_unique<NvDownloadItem>();
     item->name = entry.title;
-    item->bytes = NumberedItemBytes(raster);
+    item->bytes = NumberedItemBytes(std::move(raster));
     downloadItems.push_back(std::move(item));
     return StatusOk;
 }

@@ -125,6 +125,7 @@ std::optional<NvRasterImage> ConvertToRaster(const QImage& image, std::uint32_t 
     raster.width = static_cast<std::uint16_t>(size.width);
     raster.height = static_cast<std::uint16_t>(size.height);
     const std::uint32_t rowBytes = NvRasterImage::RowBytes(size.width);
+    raster.data.reserve(std::size_t(rowBytes) * size.height + kItemHeaderRoom);
     raster.data.assign(std::size_t(rowBytes) * size.height, 0);
 
     BitmapRows rows(image);
@@ -139,33 +140,30 @@ std::optional<NvRasterImage> ConvertToRaster(const QImage& image, std::uint32_t 
     return raster;
 }
 
-std::vector<std::uint8_t> KeyCodeItemBytes(const NvRasterImage& raster, std::uint8_t k1, std::uint8_t k2)
+std::vector<std::uint8_t> KeyCodeItemBytes(NvRasterImage raster, std::uint8_t k1, std::uint8_t k2)
 {
     if (raster.data.size() > kMaxKeyCodeDataBytes)
         return {}; // p would not fit its 16 bits; never build a corrupt command
     const auto p = static_cast<std::uint32_t>(raster.data.size() + 11);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(16 + raster.data.size());
-    bytes.insert(bytes.end(), {0x1D, 0x28, 0x4C}); // GS ( L
-    PutLittleEndian16(bytes, p);
-    bytes.insert(bytes.end(), {0x30, 0x43, 0x30, k1, k2, 0x01}); // m, fn 67, a = one tone, kc1 kc2, b = 1 colour
-    PutLittleEndian16(bytes, raster.width);
-    PutLittleEndian16(bytes, raster.height);
-    bytes.push_back(0x31); // c = colour 1
-    bytes.insert(bytes.end(), raster.data.begin(), raster.data.end());
-    return bytes;
+    std::vector<std::uint8_t> header = {0x1D, 0x28, 0x4C}; // GS ( L
+    PutLittleEndian16(header, p);
+    header.insert(header.end(), {0x30, 0x43, 0x30, k1, k2, 0x01}); // m, fn 67, a = one tone, kc1 kc2, b = 1 colour
+    PutLittleEndian16(header, raster.width);
+    PutLittleEndian16(header, raster.height);
+    header.push_back(0x31); // c = colour 1
+    static_assert(kItemHeaderRoom == 16);
+    raster.data.insert(raster.data.begin(), header.begin(), header.end());
+    return std::move(raster.data);
 }
 
-std::vector<std::uint8_t> NumberedItemBytes(const NvRasterImage& raster)
+std::vector<std::uint8_t> NumberedItemBytes(NvRasterImage raster)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(6 + raster.data.size());
-    bytes.push_back(0x01); // one colour
-    PutLittleEndian16(bytes, raster.width);
-    PutLittleEndian16(bytes, raster.height);
-    bytes.push_back(0x31); // colour 1
-    bytes.insert(bytes.end(), raster.data.begin(), raster.data.end());
-    return bytes;
+    std::vector<std::uint8_t> header = {0x01}; // one colour
+    PutLittleEndian16(header, raster.width);
+    PutLittleEndian16(header, raster.height);
+    header.push_back(0x31); // colour 1
+    raster.data.insert(raster.data.begin(), header.begin(), header.end());
+    return std::move(raster.data);
 }
 
 } // namespace tessaly

@@ -55,8 +55,13 @@ std::optional<NvRasterImage> ConvertToRaster(const QImage& image, std::uint32_t 
 
 // Item layouts. Key-code family: the GS ( L function 67 define command,
 // 16 header bytes and the data. Numbered family: 6 header bytes and the
-// data. The key-code layout needs data of at most kMaxKeyCodeDataBytes.
-std::vector<std::uint8_t> KeyCodeItemBytes(const NvRasterImage& raster, std::uint8_t k1, std::uint8_t k2);
-std::vector<std::uint8_t> NumberedItemBytes(const NvRasterImage& raster);
+// data. The key-code layout needs data of at most kMaxKeyCodeDataBytes (an
+// empty result otherwise). Both take the raster's buffer and put the header
+// in front of the data in place (ConvertToRaster leaves room for it), so
+// that a large image is never held twice.
+std::vector<std::uint8_t> KeyCodeItemBytes(NvRasterImage raster, std::uint8_t k1, std::uint8_t k2);
+std::vector<std::uint8_t> NumberedItemBytes(NvRasterImage raster);
+// Room for the longest item header.
+inline constexpr std::size_t kItemHeaderRoom = 16;
 
 } // namespace tessaly
