@@ -249,41 +249,58 @@ void VirtualPrinter::Reply(const std::string& bytes)
 void VirtualPrinter::Consume(std::size_t count, const std::string& name, const std::string& fields,
                              const std::string& reply)
 {
-    count = std::min(count, input_.size());
-    log_.Add(clock_.NowMs(), name, fields, input_.substr(0, count), reply);
-    input_.erase(0, count);
+    count = std::min(count, Avail());
+    log_.Add(clock_.NowMs(), name, fields, Sub(0, count), reply);
+    start_ += count;
 }
 
 void VirtualPrinter::SkipUnknown(std::size_t count, const std::string& why)
 {
-    count = std::min(count, input_.size());
-    log_.AddUnknown(clock_.NowMs(), input_.substr(0, count), why);
-    input_.erase(0, count);
+    count = std::min(count, Avail());
+    log_.AddUnknown(clock_.NowMs(), Sub(0, count), why);
+    start_ += count;
+}
+
+std::string VirtualPrinter::Sub(std::size_t from, std::size_t count) const
+{
+    if (from > Avail())
+        return std::string();
+    return input_.substr(start_ + from, count);
+}
+
+std::size_t VirtualPrinter::Find(char byte, std::size_t from) const
+{
+    const std::size_t at = input_.find(byte, start_ + from);
+    return at == std::string::npos ? std::string::npos : at - start_;
 }
 
 void VirtualPrinter::ParseInput()
 {
-    while (!input_.empty()) {
+    // Commands are taken from the front by moving start_; the buffer is cut
+    // once at the end, so that a long run of bytes costs linear time.
+    while (Avail() > 0) {
         if (discardLeft_ > 0) {
-            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(discardLeft_, input_.size()));
-            input_.erase(0, n);
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(discardLeft_, Avail()));
+            start_ += n;
             discardLeft_ -= n;
             continue;
         }
         if (legacyRecordsLeft_ > 0) {
             if (ParseLegacyRecord() == Parse::NeedMore)
-                return;
+                break;
             continue;
         }
         if (ParseOne() == Parse::NeedMore)
-            return;
+            break;
     }
+    input_.erase(0, start_);
+    start_ = 0;
 }
 
 VirtualPrinter::Parse VirtualPrinter::ParseOne()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    const std::size_t size = input_.size();
+    const auto at = [this](std::size_t i) { return In(i); };
+    const std::size_t size = Avail();
     const std::uint8_t b0 = at(0);
 
     if (listingActive_ && b0 != kAck && b0 != kCan) {
@@ -395,15 +412,15 @@ VirtualPrinter::Parse VirtualPrinter::ParseOne()
 // 1D 28 45 pL pH fn ...: the standard configuration commands.
 VirtualPrinter::Parse VirtualPrinter::ParseStandard()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    if (input_.size() < 5)
+    const auto at = [this](std::size_t i) { return In(i); };
+    if (Avail() < 5)
         return Parse::NeedMore;
     const std::size_t p = at(3) + 256u * at(4);
     if (p == 0) {
         Consume(5, "Malformed GS ( E", "no function byte");
         return Parse::Done;
     }
-    if (input_.size() < 6)
+    if (Avail() < 6)
         return Parse::NeedMore;
     const std::uint8_t fn = at(5);
 
@@ -411,12 +428,12 @@ VirtualPrinter::Parse VirtualPrinter::ParseStandard()
         // The switch write announces 11 bytes but carries exactly nine after
         // its function byte: the switch number and eight characters. The
         // host sends them after a pause, so they may come in a second piece.
-        if (input_.size() < 15)
+        if (Avail() < 15)
             return Parse::NeedMore;
         const int n = at(6);
         std::string note;
-        WriteSwitchDigits(n, input_.substr(7, 8), false, note);
-        Consume(15, "Write memory switch", Format("switch %d ", n) + Printable(input_.substr(7, 8)) + note);
+        WriteSwitchDigits(n, Sub(7, 8), false, note);
+        Consume(15, "Write memory switch", Format("switch %d ", n) + Printable(Sub(7, 8)) + note);
         return Parse::Done;
     }
 
@@ -424,15 +441,15 @@ VirtualPrinter::Parse VirtualPrinter::ParseStandard()
     const bool known = fn == 0x01 || fn == 0x02 || fn == 0x04 || fn == 0x0B || fn == 0x0C || fn == 0x20
                     || fn == 0x21;
     if (!known || p > kMaxSmallParams) {
-        const std::size_t have = std::min(input_.size(), total);
+        const std::size_t have = std::min(Avail(), total);
         Consume(have, known ? "Malformed GS ( E" : "Unknown GS ( E function",
                 Format("fn=0x%02X, length %d skipped", fn, int(p)));
         discardLeft_ = total - have;
         return Parse::Done;
     }
-    if (input_.size() < total)
+    if (Avail() < total)
         return Parse::NeedMore;
-    const std::string params = input_.substr(6, p - 1);
+    const std::string params = Sub(6, p - 1);
 
     switch (fn) {
     case 0x01:
@@ -521,15 +538,15 @@ VirtualPrinter::Parse VirtualPrinter::ParseStandard()
 // 08 5E 45 pL pH fn ...: the legacy configuration commands.
 VirtualPrinter::Parse VirtualPrinter::ParseLegacy()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    if (input_.size() < 5)
+    const auto at = [this](std::size_t i) { return In(i); };
+    if (Avail() < 5)
         return Parse::NeedMore;
     const std::size_t p = at(3) + 256u * at(4);
     if (p == 0) {
         Consume(5, "Malformed legacy command", "no function byte");
         return Parse::Done;
     }
-    if (input_.size() < 6)
+    if (Avail() < 6)
         return Parse::NeedMore;
     const std::uint8_t fn = at(5);
 
@@ -547,15 +564,15 @@ VirtualPrinter::Parse VirtualPrinter::ParseLegacy()
     const std::size_t total = 5 + p;
     const bool known = fn == 0x01 || fn == 0x02 || fn == 0x04 || fn == 0x0B || fn == 0x0C;
     if (!known || p > kMaxSmallParams) {
-        const std::size_t have = std::min(input_.size(), total);
+        const std::size_t have = std::min(Avail(), total);
         Consume(have, known ? "Malformed legacy command" : "Unknown legacy function",
                 Format("fn=0x%02X, length %d skipped", fn, int(p)));
         discardLeft_ = total - have;
         return Parse::Done;
     }
-    if (input_.size() < total)
+    if (Avail() < total)
         return Parse::NeedMore;
-    const std::string params = input_.substr(6, p - 1);
+    const std::string params = Sub(6, p - 1);
 
     switch (fn) {
     case 0x01: {
@@ -621,7 +638,7 @@ VirtualPrinter::Parse VirtualPrinter::ParseLegacy()
 // they are then parsed as the next command.
 VirtualPrinter::Parse VirtualPrinter::ParseLegacyRecord()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
+    const auto at = [this](std::size_t i) { return In(i); };
     const std::size_t order = std::size(kLegacyRecordOrder);
     const int done = static_cast<int>(order) - legacyRecordsLeft_;
     auto endEarly = [&] {
@@ -642,14 +659,14 @@ VirtualPrinter::Parse VirtualPrinter::ParseLegacyRecord()
     } else {
         return endEarly();
     }
-    for (std::size_t i = 1; i < std::min<std::size_t>(8, input_.size()); ++i) {
+    for (std::size_t i = 1; i < std::min<std::size_t>(8, Avail()); ++i) {
         if (!IsSwitchChar(static_cast<char>(at(i))))
             return endEarly();
     }
-    if (input_.size() < 8)
+    if (Avail() < 8)
         return Parse::NeedMore;
 
-    const std::string chars = (haveD1 ? input_.substr(0, 1) : std::string("2")) + input_.substr(1, 7);
+    const std::string chars = (haveD1 ? Sub(0, 1) : std::string("2")) + Sub(1, 7);
     std::string note;
     WriteSwitchDigits(number, chars, haveD1, note);
     const auto* pos = std::find(std::begin(kLegacyRecordOrder), std::end(kLegacyRecordOrder), number);
@@ -697,22 +714,22 @@ void VirtualPrinter::SwitchReply(int number)
 // 08 4D 53 pL pH fn t ...: MSR sentinels, both families.
 VirtualPrinter::Parse VirtualPrinter::ParseSentinel()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    if (input_.size() < 5)
+    const auto at = [this](std::size_t i) { return In(i); };
+    if (Avail() < 5)
         return Parse::NeedMore;
     const std::size_t p = at(3) + 256u * at(4);
     const std::size_t total = 5 + p;
     if (p < 2 || p > kMaxSmallParams) {
-        const std::size_t have = std::min(input_.size(), total);
+        const std::size_t have = std::min(Avail(), total);
         Consume(have, "Malformed sentinel command", Format("length %d skipped", int(p)));
         discardLeft_ = total - have;
         return Parse::Done;
     }
-    if (input_.size() < total)
+    if (Avail() < total)
         return Parse::NeedMore;
     const std::uint8_t fn = at(5);
     const int track = at(6) - '0';
-    std::string text = input_.substr(7, p - 2);
+    std::string text = Sub(7, p - 2);
     if (track < 1 || track > 3) {
         Consume(total, "Sentinel command", Format("track byte 0x%02X (no such track, ignored)", at(6)));
         return Parse::Done;
@@ -751,13 +768,13 @@ VirtualPrinter::Parse VirtualPrinter::ParseSentinel()
 // 1F 1F 69 item (query) and 1F 1F 70 e m PIN 0D name 0D (write).
 VirtualPrinter::Parse VirtualPrinter::ParseBluetooth()
 {
-    if (input_.size() < 3)
+    if (Avail() < 3)
         return Parse::NeedMore;
-    const std::uint8_t fn = static_cast<std::uint8_t>(input_[2]);
+    const std::uint8_t fn = In(2);
     if (fn == 0x69) {
-        if (input_.size() < 4)
+        if (Avail() < 4)
             return Parse::NeedMore;
-        const char item = input_[3];
+        const char item = static_cast<char>(In(3));
         if (item == 'c' || item == 'd' || item == 'k' || item == 's') {
             const std::string reply = std::string("\x37\x42", 2) + item + BluetoothItem(item) + '\0';
             Reply(reply);
@@ -768,18 +785,18 @@ VirtualPrinter::Parse VirtualPrinter::ParseBluetooth()
         return Parse::Done;
     }
     if (fn == 0x70) {
-        const std::size_t pinEnd = input_.find('\x0D', 5);
-        const std::size_t nameEnd = pinEnd == std::string::npos ? std::string::npos : input_.find('\x0D', pinEnd + 1);
+        const std::size_t pinEnd = Find('\x0D', 5);
+        const std::size_t nameEnd = pinEnd == std::string::npos ? std::string::npos : Find('\x0D', pinEnd + 1);
         if (nameEnd == std::string::npos || nameEnd >= kMaxBluetoothWrite) {
-            if (input_.size() < kMaxBluetoothWrite && nameEnd == std::string::npos)
+            if (Avail() < kMaxBluetoothWrite && nameEnd == std::string::npos)
                 return Parse::NeedMore;
             SkipUnknown(3, "Bluetooth write without its two 0D bytes in 100 bytes");
             return Parse::Done;
         }
-        const char e = input_[3];
-        const char m = input_[4];
-        const std::string pin = input_.substr(5, pinEnd - 5);
-        const std::string name = input_.substr(pinEnd + 1, nameEnd - pinEnd - 1);
+        const char e = static_cast<char>(In(3));
+        const char m = static_cast<char>(In(4));
+        const std::string pin = Sub(5, pinEnd - 5);
+        const std::string name = Sub(pinEnd + 1, nameEnd - pinEnd - 1);
         state_.bluetooth['s'] = std::string(1, e);
         state_.bluetooth['c'] = std::string(1, m);
         state_.bluetooth['k'] = pin;
@@ -796,30 +813,30 @@ VirtualPrinter::Parse VirtualPrinter::ParseBluetooth()
 // 1D 28 4C pL pH m fn ...: NV graphics by key code.
 VirtualPrinter::Parse VirtualPrinter::ParseKeyCodeNv()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    if (input_.size() < 5)
+    const auto at = [this](std::size_t i) { return In(i); };
+    if (Avail() < 5)
         return Parse::NeedMore;
     const std::size_t p = at(3) + 256u * at(4);
     const std::size_t total = 5 + p;
     if (p < 2) {
-        Consume(std::min(input_.size(), total), "Malformed GS ( L", Format("length %d", int(p)));
-        discardLeft_ = total - std::min(input_.size(), total);
+        Consume(std::min(Avail(), total), "Malformed GS ( L", Format("length %d", int(p)));
+        discardLeft_ = total - std::min(Avail(), total);
         return Parse::Done;
     }
-    if (input_.size() < 7)
+    if (Avail() < 7)
         return Parse::NeedMore;
     const std::uint8_t m = at(5);
     const std::uint8_t fn = at(6);
     const bool known = m == 0x30 && (fn == 0x40 || fn == 0x41 || fn == 0x42 || fn == 0x43 || fn == 0x45);
     if (!known || (fn != 0x43 && p > kMaxSmallParams)) {
-        const std::size_t have = std::min(input_.size(), total);
+        const std::size_t have = std::min(Avail(), total);
         Consume(have, "Unknown GS ( L function", Format("m=0x%02X fn=0x%02X, length %d skipped", m, fn, int(p)));
         discardLeft_ = total - have;
         return Parse::Done;
     }
-    if (input_.size() < total)
+    if (Avail() < total)
         return Parse::NeedMore;
-    const std::string params = input_.substr(7, p - 2);
+    const std::string params = Sub(7, p - 2);
 
     switch (fn) {
     case 0x40: // key-code list
@@ -920,21 +937,21 @@ void VirtualPrinter::SendKeyCodeBlock()
 // 08 5E 4C pL pH fn ...: numbered NV images.
 VirtualPrinter::Parse VirtualPrinter::ParseNumberedNv()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    if (input_.size() < 5)
+    const auto at = [this](std::size_t i) { return In(i); };
+    if (Avail() < 5)
         return Parse::NeedMore;
     const std::size_t p = at(3) + 256u * at(4);
     const std::size_t total = 5 + p;
     if (p == 0 || p > kMaxSmallParams) {
-        const std::size_t have = std::min(input_.size(), total);
+        const std::size_t have = std::min(Avail(), total);
         Consume(have, "Malformed numbered NV command", Format("length %d skipped", int(p)));
         discardLeft_ = total - have;
         return Parse::Done;
     }
-    if (input_.size() < total)
+    if (Avail() < total)
         return Parse::NeedMore;
     const std::uint8_t fn = at(5);
-    const std::string params = input_.substr(6, p - 1);
+    const std::string params = Sub(6, p - 1);
     if (fn == 0x41 && params.empty()) {
         const int n = static_cast<int>(state_.numberedImages.size());
         state_.numberedImages.clear();
@@ -960,8 +977,8 @@ VirtualPrinter::Parse VirtualPrinter::ParseNumberedNv()
 // 01 xL xH yL yH 31 data. p counts the bytes after it (43, n and the images).
 VirtualPrinter::Parse VirtualPrinter::ParseNumberedDefine()
 {
-    const auto at = [this](std::size_t i) { return static_cast<std::uint8_t>(input_[i]); };
-    if (input_.size() < 7)
+    const auto at = [this](std::size_t i) { return In(i); };
+    if (Avail() < 7)
         return Parse::NeedMore;
     const std::uint64_t p = at(3) | (std::uint64_t(at(4)) << 8) | (std::uint64_t(at(5)) << 16) |
                             (std::uint64_t(at(6)) << 24);
@@ -975,7 +992,7 @@ VirtualPrinter::Parse VirtualPrinter::ParseNumberedDefine()
         return Parse::Done;
     }
     const std::size_t total = 7 + static_cast<std::size_t>(p);
-    if (input_.size() < total)
+    if (Avail() < total)
         return Parse::NeedMore;
     const int count = at(8);
     std::string problem;
@@ -1004,7 +1021,7 @@ VirtualPrinter::Parse VirtualPrinter::ParseNumberedDefine()
             problem = Format("image %d runs past the announced length", i);
             break;
         }
-        image.data = input_.substr(off + 6, size);
+        image.data = Sub(off + 6, size);
         images.push_back(std::move(image));
         off += 6 + size;
     }

@@ -119,6 +119,12 @@ public:
 private:
     enum class Parse { Done, NeedMore };
 
+    // The unparsed bytes: input_ from start_ on.
+    std::size_t Avail() const { return input_.size() - start_; }
+    std::uint8_t In(std::size_t i) const { return static_cast<std::uint8_t>(input_[start_ + i]); }
+    std::string Sub(std::size_t from, std::size_t count = std::string::npos) const;
+    std::size_t Find(char byte, std::size_t from) const;
+
     void ParseInput();
     Parse ParseOne();
     Parse ParseStandard();      // 1D 28 45
@@ -142,7 +148,8 @@ private:
     PrinterState state_;
     ReplyQueue replies_;
     CommandLog log_;
-    std::string input_;      // received, not yet parsed
+    std::string input_;      // received, not yet parsed (from start_ on)
+    std::size_t start_ = 0;
     std::string received_;   // every byte ever received
     std::uint64_t lastInputMs_ = 0;
     std::size_t connectionBytes_ = 0;
