@@ -57,7 +57,7 @@ CDlgVMSMTab3::CDlgVMSMTab3(QWidget* parent) : CVmsmPage(parent)
     connModeList_ = new QComboBox(btFrame);
     pinEdit_ = new QLineEdit(btFrame);
     deviceNameEdit_ = new QLineEdit(btFrame);
-    addRow(btGrid, 1, "Authentication & Encryption", encryptionList_, "listEncryption");
+    addRow(btGrid, 1, "Authentication && Encryption", encryptionList_, "listEncryption");
     addRow(btGrid, 2, "Connection Mode", connModeList_, "listConnectionMode");
     addRow(btGrid, 3, "PIN Code", pinEdit_, "editPinCode");
     addRow(btGrid, 4, "Printer Name", deviceNameEdit_, "editPrinterName");

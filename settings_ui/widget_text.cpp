@@ -21,8 +21,19 @@ std::string TextToBytes(const QString& text)
 
 void NameControl(QWidget* control, const QString& visibleText)
 {
-    QString name = visibleText;
-    name.remove(QLatin1Char('&'));
+    // A single '&' marks the mnemonic and is not shown; "&&" shows one '&'.
+    QString name;
+    for (qsizetype i = 0; i < visibleText.size(); ++i) {
+        if (visibleText[i] == QLatin1Char('&')) {
+            if (i + 1 < visibleText.size() && visibleText[i + 1] == QLatin1Char('&'))
+                name += QLatin1Char('&');
+            else
+                continue;
+            ++i;
+            continue;
+        }
+        name += visibleText[i];
+    }
     name = name.trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
