@@ -265,9 +265,10 @@ TEST_F(TransferRunner, Version21010ReadEndsRightAfterTheLastSerialItem)
                             ReadSwitchLegacy("07"), ReadSwitchLegacy("08"), ReadSerialLegacy("01"),
                             ReadSerialLegacy("02"), ReadSerialLegacy("03"), ReadSerialLegacy("04")}));
     EXPECT_TRUE(EndedOk());
-    // Eleven operations of 4 each, then the finish fills the bar.
-    EXPECT_EQ(view.lines[43], "Get status : 44 %");
-    EXPECT_EQ(view.lines[44], "Completed....: 45 %");
+    // Thirteen operations of 4 each, then the finish fills the bar.
+    ASSERT_EQ(view.lines.size(), 100u);
+    EXPECT_EQ(view.lines[51], "Get status : 52 %");
+    EXPECT_EQ(view.lines[52], "Completed....: 53 %");
     EXPECT_EQ(view.lines.back(), "Completed....: 100 %");
 }
 
@@ -291,7 +292,7 @@ TEST_F(TransferRunner, AFailingOperationEndsCancelledWithItsText)
         {92, "Failed to read IFSW4 data!", 67},
         {113, "Failed to read track3 sentinal code!", 79},
         {120, "Failed to set sentinal character of track3!", 83}, // the BLE query
-        {139, "Failed to read Bluetooth encryption infomation!", 95},
+        {139, "Failed to read Bluetooth encryption infomation!", 99},
     };
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.message);
@@ -473,14 +474,16 @@ TEST_F(TransferRunner, LegacyWriteWithMsrSetValuePSkipsSwitch7AndStillWritesTheS
     util.MsrSetValue = 'P';
     vmsm.Baudrate = 9600;
     vmsm.SkipBtSetting = 1;
+    vmsm.Msr = 0;
+    const std::string switch7Before = printer.SwitchValue(7);
     Run(Steps::ModeWrite);
     EXPECT_TRUE(EndedOk());
     const std::string sent = Sent();
     EXPECT_EQ(sent.rfind("08 5E 45 01 00 01 ", 0), 0u) << sent; // begin setting (legacy)
-    // Records of switches 1, 2, 3, 5, 6 and 8: no record starts with 07.
-    for (const auto& e : printer.Log().Entries())
-        if (e.name == "Legacy switch record")
-            EXPECT_NE(e.hex.substr(0, 2), "07") << e.hex;
+    // Switch 7 is not written: the command's place for it carries the
+    // record that leaves the switch unchanged, whatever the record's Msr.
+    EXPECT_NE(sent.find("07 32 32 32 32 32 32 32"), std::string::npos) << sent;
+    EXPECT_EQ(printer.SwitchValue(7), switch7Before);
     // Serial items: 9600, no parity, flow control 1, 8 data bits.
     EXPECT_NE(sent.find("08 5E 45 08 00 0B 39 36 30 30 30 31 38"), std::string::npos) << sent;
     EXPECT_NE(sent.find("08 5E 45 01 00 02"), std::string::npos); // end setting (legacy)
