@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sstream>
@@ -76,6 +77,23 @@ public:
 
     int Port() const { return port_; }
 
+    // Waits for the program to end by itself; its exit status, or -1 when it
+    // is still running after the time.
+    int WaitExit(int timeoutMs)
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (pid_ > 0 && Clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return status_;
+            }
+            ::usleep(20 * 1000);
+        }
+        return pid_ > 0 ? -1 : status_;
+    }
+
     // SIGTERM, then the exit status (-1 when it did not end normally).
     int Stop()
     {
@@ -134,14 +152,17 @@ public:
                 break;
             char buffer[256];
             const ssize_t n = ::recv(fd_, buffer, std::min(sizeof buffer, count - got.size()), 0);
-            if (n <= 0)
+            if (n <= 0) {
+                closed = n == 0;
                 break;
+            }
             got.append(buffer, static_cast<std::size_t>(n));
             ++reads;
         }
         return Hex(got);
     }
     int reads = 0;
+    bool closed = false; // the printer closed the connection
 
 private:
     int fd_ = -1;
@@ -203,7 +224,48 @@ TEST(PrinterSimProgram, SilentPrinterSendsNothingButStillListens)
     ASSERT_TRUE(c.Connected());
     c.Send("1D 49 43 1B 4D 49");
     EXPECT_EQ(c.Receive(1, 500), "");
+    EXPECT_FALSE(c.closed);
     EXPECT_EQ(sim.Stop(), 0);
+}
+
+TEST(PrinterSimProgram, ServesOneClientAtATime)
+{
+    SimProcess sim({});
+    auto first = std::make_unique<Client>(sim.Port());
+    ASSERT_TRUE(first->Connected());
+    first->Send("1B 4D 49");
+    EXPECT_EQ(first->Receive(4), "37 80 39 00");
+    Client second(sim.Port()); // waits in the queue
+    ASSERT_TRUE(second.Connected());
+    second.Send("1D 49 42");
+    EXPECT_EQ(second.Receive(1, 300), "");
+    first.reset();
+    EXPECT_EQ(second.Receive(9), "5F 51 55 4F 52 56 45 4C 00");
+}
+
+TEST(PrinterSimProgram, DroppedConnectionClosesAndTheNextClientIsServed)
+{
+    SimProcess sim({"--drop-after", "4"});
+    {
+        Client c(sim.Port());
+        ASSERT_TRUE(c.Connected());
+        c.Send("00 00 00 00");
+        EXPECT_EQ(c.Receive(1), "");
+        EXPECT_TRUE(c.closed);
+    }
+    // The count starts again for the next connection.
+    Client next(sim.Port());
+    ASSERT_TRUE(next.Connected());
+    next.Send("1D 49 43");
+    EXPECT_EQ(next.Receive(8), "5F 5A 4D 50 2D 54 37 00");
+    EXPECT_EQ(sim.Stop(), 0);
+}
+
+TEST(PrinterSimProgram, StopsByItselfAfterMaxSeconds)
+{
+    SimProcess sim({"--max-seconds", "1"});
+    ASSERT_GT(sim.Port(), 0);
+    EXPECT_EQ(sim.WaitExit(10000), 0);
 }
 
 TEST(PrinterSimProgram, StateLogImagesAndFirmwareAreWrittenForPeople)
