@@ -50,9 +50,11 @@ void CommandLog::AddUnknown(std::uint64_t atMs, const std::string& bytes, const 
     unknownBytes_ = bytes.size();
 }
 
+// Cuts back to the newest kMaxEntries once twice as many have gathered, so
+// that adding stays cheap on a long run.
 void CommandLog::Trim()
 {
-    if (entries_.size() > kMaxEntries)
+    if (entries_.size() >= 2 * kMaxEntries)
         entries_.erase(entries_.begin(), entries_.begin() + static_cast<long>(entries_.size() - kMaxEntries));
 }
 

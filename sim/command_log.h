@@ -17,7 +17,8 @@ struct LogEntry {
 };
 
 // The readable log of every command received. It keeps the most recent
-// entries only (bounded), and coalesces runs of unknown bytes.
+// entries only (between kMaxEntries and twice that), and coalesces runs of
+// unknown bytes.
 class CommandLog {
 public:
     static constexpr std::size_t kMaxEntries = 10000;

@@ -6,6 +6,7 @@
 #include "sim/virtual_printer.h"
 #include "support/clock.h"
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

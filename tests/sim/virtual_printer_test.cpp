@@ -495,5 +495,23 @@ TEST_F(PrinterTest, LogShowsNameFieldsHexAndReply)
         << text;
 }
 
+TEST_F(PrinterTest, LogStaysBoundedAndJoinsRunsOfUnknownBytes)
+{
+    printer.Receive(std::string(1000, 'A'));
+    ASSERT_EQ(printer.Log().Entries().size(), 1u);
+    const LogEntry& run = printer.Log().Entries()[0];
+    EXPECT_EQ(run.name, "Unknown bytes");
+    EXPECT_EQ(run.hex.substr(0, 8), "41 41 41");
+    EXPECT_EQ(run.hex.substr(run.hex.size() - 4), " ...");
+
+    CommandLog log;
+    for (int i = 0; i < 25000; ++i)
+        log.Add(static_cast<std::uint64_t>(i), "Command", std::to_string(i), "\x01", "");
+    EXPECT_LE(log.Entries().size(), 2 * CommandLog::kMaxEntries);
+    EXPECT_GE(log.Entries().size(), CommandLog::kMaxEntries);
+    EXPECT_EQ(log.TotalAdded(), 25000u);
+    EXPECT_EQ(log.Entries().back().fields, "24999");
+}
+
 } // namespace
 } // namespace tessaly::sim
