@@ -120,7 +120,10 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
         MessageBoxes::Current().Show(parent, text, StringText(kCaptionString));
     };
 
-    vmsm.LoadSettings(keyPath);
+    if (seams.store)
+        vmsm.LoadSettings(*seams.store, keyPath);
+    else
+        vmsm.LoadSettings(keyPath);
     printer.ApplyConnectionParams();
     vmsm.Bind(printer);
 
@@ -161,10 +164,23 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
         }
     }
 
-    vmsm.SaveSettings(keyPath);
+    if (seams.store)
+        vmsm.SaveSettings(*seams.store, keyPath);
+    else
+        vmsm.SaveSettings(keyPath);
     printer.link.Close();
     tell(StringText(kSavedString));
     return VmsmEditorOutcome::Saved;
+}
+
+VmsmEditorTool::VmsmEditorTool(CCommonUtil& printerObject, RegistryStore* store) : printer(printerObject), vmsm(&printerObject)
+{
+    seams.store = store;
+}
+
+VmsmEditorOutcome VmsmEditorTool::Run(QWidget* parent)
+{
+    return RunVmsmEditor(parent, printer, vmsm, pages, kTessalyKey, seams);
 }
 
 } // namespace tessaly

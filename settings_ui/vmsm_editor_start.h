@@ -3,6 +3,7 @@
 #include "settings_ui/cdlg_vmsm_tab1.h"
 #include "settings_ui/cdlg_vmsm_tab2.h"
 #include "settings_ui/cdlg_vmsm_tab3.h"
+#include "protocol/common_vmsm.h"
 #include "support/registry.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ namespace tessaly {
 
 class CCommonUtil;
 class CCommonVmsm;
+class RegistryStore;
 class TimerHost;
 
 // The three settings pages; the main window owns them for its whole life
@@ -44,6 +46,9 @@ enum class VmsmEditorOutcome {
 struct VmsmEditorSeams {
     TimerHost* timers = nullptr;
     std::function<int(QDialog&)> exec;
+    // Where the registry copy of the record lives; nullptr: the default
+    // store.
+    RegistryStore* store = nullptr;
 };
 
 // The main window's "Virtual Memory Switch Manager" (button 1000), after it
@@ -54,5 +59,20 @@ struct VmsmEditorSeams {
 // when it returns.
 VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVmsm& vmsm, VmsmSettingsPages& pages,
                                 const std::string& keyPath = kTessalyKey, const VmsmEditorSeams& seams = {});
+
+// What the main window keeps for the settings editor for its whole life: the
+// settings record and the three pages. Run is the main window's button
+// "Virtual Memory Switch Manager" once the communication setting has been
+// collected into the printer object.
+class VmsmEditorTool {
+public:
+    explicit VmsmEditorTool(CCommonUtil& printer, RegistryStore* store = nullptr);
+    VmsmEditorOutcome Run(QWidget* parent);
+
+    CCommonUtil& printer;
+    CCommonVmsm vmsm;
+    VmsmSettingsPages pages;
+    VmsmEditorSeams seams;
+};
 
 } // namespace tessaly

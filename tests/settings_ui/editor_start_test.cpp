@@ -1,0 +1,230 @@
+// The editor start on virtual time against the virtual printer: read, edit,
+// write or factory default, the registry copy and the messages, with the
+// link closed at the end of every path.
+#include "settings_ui/cdlg_vmsm.h"
+#include "settings_ui/cvmsm_pro_dlg.h"
+#include "settings_ui/vmsm_editor_start.h"
+
+#include "fakes/scripted_message_boxes.h"
+#include "fakes/temp_dir.h"
+#include "fakes/virtual_timer_host.h"
+#include "find_control.h"
+#include "protocol/common_util.h"
+#include "sim/presets.h"
+#include "sim/sim_seam.h"
+#include "sim/virtual_printer.h"
+#include "support/registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tessaly {
+namespace {
+
+using test::ByLabel;
+
+const QString kSaved = QStringLiteral("Success to set VMSM configuration! \r\nPlease reset printer power.");
+const QString kSaveFailed = QStringLiteral("Failed to save VMSM configuration!\r\nPlease check your printer state.");
+
+class EditorStart : public ::testing::Test {
+protected:
+    EditorStart() : tool(util, &store)
+    {
+        printer.SetIdentity(sim::Presets::T7From160902().identity);
+        util.ConnectionParams.portType = PortUsb;
+        util.ConnectionParams.portName = "/dev/usb/lp0";
+        tool.seams.timers = &timers;
+        tool.seams.exec = [this](QDialog& dlg) { return Exec(dlg); };
+    }
+
+    int Exec(QDialog& dlg)
+    {
+        if (auto* runner = qobject_cast<CVmsmProDlg*>(&dlg)) {
+            runner->show();
+            QCoreApplication::processEvents(); // the runner starts from its event loop
+            timers.RunUntilIdle();
+            runs.push_back(runner->Message());
+            runnerTitles.push_back(runner->windowTitle());
+            return runner->result();
+        }
+        if (auto* editor = qobject_cast<CDlgVMSM*>(&dlg)) {
+            editor->show();
+            ++editorRuns;
+            if (user)
+                user(*editor);
+            return editor->result();
+        }
+        ADD_FAILURE() << "unexpected window";
+        return QDialog::Rejected;
+    }
+    void Choose(CDlgVMSM& editor, const char* label, int position)
+    {
+        QComboBox* list = ByLabel<QComboBox>(&editor, QString::fromLatin1(label));
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+    void Press(CDlgVMSM& editor, const char* button)
+    {
+        QTest::mouseClick(ByLabel<QPushButton>(&editor, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    std::uint32_t Dword(const char* name)
+    {
+        std::uint32_t v = 0xDEAD;
+        EXPECT_EQ(RegReadDword(store, kTessalyKey, name, v), 1) << name;
+        return v;
+    }
+    bool Has(const char* name)
+    {
+        std::uint32_t v = 0;
+        return RegReadDword(store, kTessalyKey, name, v) == 1;
+    }
+    int Count(const std::string& name) const
+    {
+        int n = 0;
+        for (const auto& e : printer.Log().Entries())
+            n += e.name == name;
+        return n;
+    }
+    void ExpectOneMessage(const QString& text)
+    {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, text);
+        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tessaly"));
+    }
+
+    test::TempDir dir;
+    RegistryStore store{dir.File("registry.db")};
+    VirtualClock clock;
+    sim::VirtualPrinter printer{clock};
+    sim::SimSeam seam{clock, printer};
+    CCommonUtil util{clock, seam};
+    test::VirtualTimerHost timers{clock};
+    test::ScriptedMessageBoxes boxes;
+    VmsmEditorTool tool;
+    std::function<void(CDlgVMSM&)> user;
+    std::vector<std::string> runs;
+    std::vector<QString> runnerTitles;
+    int editorRuns = 0;
+};
+
+TEST_F(EditorStart, SaveWritesTheEditedRecordStoresItsCopyAndTellsTheUser)
+{
+    user = [this](CDlgVMSM& editor) {
+        Choose(editor, "Printing Density", 0); // 150%: density step 3
+        Choose(editor, "Default Code Page", 2);
+        ByLabel<QCheckBox>(&editor, QStringLiteral("Enable Bluetooth Setting"))->click();
+        QLineEdit* pin = ByLabel<QLineEdit>(&editor, QStringLiteral("PIN Code"));
+        pin->selectAll();
+        QTest::keyClicks(pin, QStringLiteral("4321"));
+        Press(editor, "Save");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::Saved);
+
+    EXPECT_EQ(runs, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(runnerTitles[0], QStringLiteral("Virtual Memory Switch Manager"));
+    ExpectOneMessage(kSaved);
+    EXPECT_EQ(util.link.connected, 0);
+    EXPECT_EQ(seam.OpenCount(), 1); // one link from the read to the write
+
+    EXPECT_EQ(printer.SwitchValue(1).substr(5), "011");     // density 3
+    EXPECT_EQ(printer.SwitchValue(2).substr(0, 6), "000100"); // code page 2, D1-D6
+    EXPECT_EQ(printer.BluetoothItem('k'), "4321");
+    EXPECT_EQ(Dword("Density"), 3u);
+    EXPECT_EQ(Dword("CodePage"), 2u);
+    std::string firmware;
+    EXPECT_EQ(RegReadString(store, kTessalyKey, "Fwver", firmware), 1);
+    EXPECT_EQ(firmware, "ZMP-T7 V1.20 090216");
+    EXPECT_EQ(Dword("Msrmode"), 0u); // the standard family never asks for it
+}
+
+TEST_F(EditorStart, AFailedReadShowsTheRunnersMessageAndOpensNoEditor)
+{
+    seam.refuseOpen = true;
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::ReadFailed);
+    ExpectOneMessage(QStringLiteral("Port open error!"));
+    EXPECT_EQ(editorRuns, 0);
+    EXPECT_FALSE(Has("Density"));
+
+    // A printer that is not a ZMP-T7 (the legacy family's model text).
+    seam.refuseOpen = false;
+    boxes.shown.clear();
+    printer.SetIdentity(sim::Presets::Legacy41051().identity);
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::ReadFailed);
+    ExpectOneMessage(QStringLiteral("Printer model is not matched!"));
+    EXPECT_EQ(util.link.connected, 0);
+}
+
+TEST_F(EditorStart, ACancelledEditorWritesNothingAndSaysNothing)
+{
+    user = [this](CDlgVMSM& editor) {
+        Choose(editor, "Printing Density", 0);
+        Press(editor, "Cancel");
+    };
+    const std::string switch1 = printer.SwitchValue(1);
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::EditorCancelled);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(util.link.connected, 0);
+    EXPECT_EQ(Count("Begin setting mode"), 0);
+    EXPECT_EQ(printer.SwitchValue(1), switch1);
+    EXPECT_FALSE(Has("Density"));
+}
+
+TEST_F(EditorStart, AFailedWriteShowsTheSaveFailureAndKeepsTheRegistryAsItWas)
+{
+    user = [this](CDlgVMSM& editor) {
+        printer.faults.silent = true; // the printer stops answering before the write
+        Press(editor, "Save");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::WriteFailed);
+    ExpectOneMessage(kSaveFailed);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1], "Failed to set initial command!"); // the runner's text is not shown
+    EXPECT_EQ(util.link.connected, 0);
+    EXPECT_FALSE(Has("Density"));
+}
+
+TEST_F(EditorStart, DefaultRestoresTheFactorySettingsOnly)
+{
+    printer.SetSwitchValue(1, "00000111");
+    printer.SetBluetoothItem('k', "0000");
+    user = [this](CDlgVMSM& editor) {
+        Choose(editor, "Printing Density", 0);
+        Press(editor, "Default");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::Saved);
+    ExpectOneMessage(kSaved);
+    EXPECT_EQ(printer.SwitchValue(1), "00000100");
+    EXPECT_EQ(printer.BluetoothItem('k'), "6193");
+    EXPECT_EQ(Count("Write memory switch"), 7); // the factory block's, nothing else
+    EXPECT_EQ(util.link.connected, 0);
+    // The record as read (list choices not taken) is the registry copy.
+    EXPECT_EQ(Dword("Density"), 7u);
+}
+
+TEST_F(EditorStart, TheRecordStartsFromItsRegistryCopy)
+{
+    // A 101001 printer does not report its tear-off position: the record
+    // keeps the registry's value; what the printer reports replaces it.
+    printer.SetIdentity(sim::Presets::T7Before160902().identity);
+    RegWriteDword(store, kTessalyKey, "CuttingPosition", 250);
+    RegWriteDword(store, kTessalyKey, "TimeOff", 45);
+    user = [this](CDlgVMSM& editor) {
+        EXPECT_EQ(ByLabel<QLineEdit>(&editor, QStringLiteral("Auto Power Off Time"))->text(), QStringLiteral("15"));
+        Press(editor, "Cancel");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::EditorCancelled);
+    EXPECT_EQ(editorRuns, 1);
+    EXPECT_EQ(tool.vmsm.CuttingPosition, 250);
+    EXPECT_EQ(tool.vmsm.TimeOff, 15); // switch 5 of the factory state
+}
+
+} // namespace
+} // namespace tessaly
