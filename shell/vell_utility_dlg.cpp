@@ -280,6 +280,11 @@ void CVellUtilityDlg::InterfaceChange()
     tcpPort_->hide();
     ipAddress_->hide();
 
+    // The labels name whichever field their row shows.
+    const bool tcpIp = interfaceList_->currentIndex() == PortTcpIp;
+    portLabel_->setBuddy(tcpIp ? static_cast<QWidget*>(ipAddress_) : portList_);
+    baudRateLabel_->setBuddy(tcpIp ? static_cast<QWidget*>(tcpPort_) : baudRateList_);
+
     const QString portText = StringText(kStrPort) + QStringLiteral(" :");
     switch (interfaceList_->currentIndex()) {
     case PortSerial:

@@ -195,11 +195,18 @@ TEST_F(DeskWindow, EveryControlIsNamedAndCarriesItsLabelAsAccessibleName)
         EXPECT_FALSE(found->objectName().isEmpty()) << c.id;
         EXPECT_EQ(found->accessibleName(), c.accessibleName) << c.id;
     }
-    // Every label names its field, and says what the field is called.
-    for (QLabel* label : dlg->findChildren<QLabel*>()) {
-        if (QWidget* buddy = label->buddy()) {
-            EXPECT_EQ(buddy->accessibleName(), label->text()) << label->objectName().toStdString();
+    // Every label names the field its row shows, and says what it is called.
+    for (int interface : {PortSerial, PortTcpIp}) {
+        Choose(interface);
+        int labelled = 0;
+        for (QLabel* label : dlg->findChildren<QLabel*>()) {
+            if (QWidget* buddy = label->buddy()) {
+                ++labelled;
+                EXPECT_FALSE(buddy->isHidden()) << label->objectName().toStdString();
+                EXPECT_EQ(buddy->accessibleName(), label->text()) << label->objectName().toStdString();
+            }
         }
+        EXPECT_EQ(labelled, 7) << interface;
     }
 }
 
