@@ -141,7 +141,7 @@ private:
     void SkipUnknown(std::size_t count, const std::string& why);
     void Reply(const std::string& bytes);
     void SwitchReply(int number);
-    bool WriteSwitchDigits(int number, const std::string& chars, bool haveD1, std::string& note);
+    bool WriteSwitchDigits(int number, const std::string& chars, std::string& note);
     void SendKeyCodeBlock();
 
     Clock& clock_;
