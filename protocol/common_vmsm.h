@@ -25,6 +25,29 @@ inline constexpr int kSwitchBle = 116;      // BLE mode (desktop record)
 inline constexpr int kSwitchHandheld = 0x51; // read for validation, written unchanged (handheld)
 inline constexpr int kSwitchBleSupport = 0x50; // 'P': the BLE capability
 
+// The memory-switch protocol. Each switch holds eight characters D1..D8;
+// reads answer '0'/'1', writes send '0'/'1' to clear or set a bit and '2' to
+// leave it as it is. Commands (standard family GS ( E = 1D 28 45, legacy
+// family 08 5E 45):
+//
+//   read switch n       1D 28 45 02 00 04 n       <== 37 21 D1..D8 00
+//   read serial item a  1D 28 45 02 00 0C a       <== 37 33 '0'+a 1F text 00
+//   read tear-off       1D 28 45 02 00 21 00      <== 37 35 30 1F lo hi 00
+//   BLE capability      1D 28 45 02 00 04 50      <== 37 21 D1..D8 00
+//   legacy reads        08 5E 45 02 00 04 n / 0C a, same replies
+//   Bluetooth item      1F 1F 69 c|d|k|s          <== 37 42 letter text 00
+//   sentinels of t      08 4D 53 02 00 34 '0'+t   <== 37 81 '0'+t start 1F end 00
+//   begin setting       1D 28 45 03 00 01 49 4E   <== 37 20 00
+//   write switch n      1D 28 45 0B 00 03, 500 ms, n D1..D8
+//   write serial item   1D 28 45 pL 00 0B a, value
+//   write tear-off      1D 28 45 04 00 20 00 lo hi, 500 ms
+//   end setting         1D 28 45 04 00 02 4F 55 54
+//   legacy begin / end  08 5E 45 01 00 01 (<== 37 20 00) / 08 5E 45 01 00 02
+//   legacy switches     08 5E 45 39 00 03, then seven 8-byte records
+//   legacy serial       08 5E 45 pL 00 0B baud-digits parity flow data-bits
+//   sentinels           08 4D 53 pL 00 '2' t start, 08 4D 53 pL 00 '3' t end
+//   Bluetooth           1F 1F 70 enc mode PIN 0D name 0D
+//
 // Reads and writes the printer's configuration (the PrinterSettings this
 // object is made of) over the link of the CCommonUtil it is bound to. It
 // refers to that CCommonUtil and does not own it. Every operation returns a

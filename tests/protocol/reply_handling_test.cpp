@@ -112,6 +112,9 @@ TEST_F(ReplyHandling, SilentPrinter)
         if (Open())
             util.link.Close();
     }
+    EXPECT_EQ(util.FontName, "");
+    EXPECT_EQ(util.ModelCode, ModelT5); // no model step completed
+    EXPECT_EQ(util.VersionNumber, 160902);
 }
 
 // A reply that is late but comes within the two quiet reads needs no

@@ -1,5 +1,6 @@
 // The registry copy of the settings record: value names, types, order and
 // the defaults that stand in for missing or malformed values.
+#include "fakes/recording_seam.h"
 #include "fakes/temp_dir.h"
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
@@ -44,7 +45,8 @@ protected:
     TempDir dir;
     RegistryStore store{dir.File("registry.db")};
     VirtualClock clock;
-    CCommonUtil util{clock};
+    RecordingSeam os{clock};
+    CCommonUtil util{clock, os};
     CCommonVmsm vmsm{&util};
 };
 
