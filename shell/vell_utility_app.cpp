@@ -3,6 +3,7 @@
 #include "link/cdev.h"
 #include "link/port_names.h"
 #include "link/usb_discovery.h"
+#include "settings_ui/vmsm_editor_start.h"
 #include "shell/vell_utility_dlg.h"
 #include "support/clock.h"
 #include "support/registry_store.h"
@@ -14,6 +15,10 @@ bool CVellUtilityApp::InitInstance()
     const DeskServices services{RegistryStore::Default(), RealClock::Instance(), CDev::DefaultSeam(),
                                 UdevUsbPrinterEnumerator::Instance(), ComPortResolver::Default()};
     CVellUtilityDlg dialog(services);
+    // The settings record and the editor's three pages live as long as the
+    // main window; button 1000 runs the editor start on them.
+    VmsmEditorTool vmsmEditor(dialog.Printer(), &services.store);
+    dialog.toolStarts.settingsEditor = [&vmsmEditor](CVellUtilityDlg& window) { vmsmEditor.Run(&window); };
     dialog.exec();
     return false;
 }
