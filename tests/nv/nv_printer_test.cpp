@@ -277,6 +277,14 @@ TEST(NvOverTcp, DefineListPrintDeleteAgainstTheSimulatorProgram)
     EXPECT_EQ(nv.DeleteKeyCode("20"), 0);
     EXPECT_EQ(nv.ReadKeyCodeList(), 0);
     EXPECT_EQ(nv.keyCodes, (std::vector<std::string>{"10"}));
+
+    // The numbered family on the same connection: one image, printed.
+    nv.DestroyDownloadItems();
+    ASSERT_EQ(nv.BuildNumberedItem(*entry), 0);
+    ASSERT_EQ(nv.BeginNumberedDownload(1, nv.downloadItems[0]->Length()), 0);
+    ASSERT_EQ(nv.SendItem(*nv.downloadItems[0]), 0);
+    nv.imageCount = 1;
+    EXPECT_EQ(nv.PrintAllNumbers(), 0);
     util.link.Close();
 
     // The printer keeps the picture; it writes it as a PNG after the
@@ -293,6 +301,21 @@ TEST(NvOverTcp, DefineListPrintDeleteAgainstTheSimulatorProgram)
         }
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.File("png/keycode-3230.png"))));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.File("png/numbered-0.png"))));
+
+    // A second connection deletes everything the first one left.
+    SimProgram again({"--png-dir", QString::fromStdString(dir.File("png2"))});
+    ASSERT_NE(again.Port(), 0);
+    util.link.baudRate = again.Port();
+    ASSERT_EQ(util.link.Connect(), 1);
+    ASSERT_EQ(nv.BuildKeyCodeItem(*entry, "30"), 0);
+    ASSERT_EQ(nv.SendItem(*nv.downloadItems.back()), 0);
+    EXPECT_EQ(nv.ReadKeyCodeList(), 0);
+    EXPECT_EQ(nv.keyCodes, (std::vector<std::string>{"30"}));
+    EXPECT_EQ(nv.DeleteAllImages(), 0);
+    EXPECT_EQ(nv.ReadKeyCodeList(), 400);
+    EXPECT_TRUE(nv.keyCodes.empty());
+    util.link.Close();
 }
 
 } // namespace
