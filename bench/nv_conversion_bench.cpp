@@ -8,6 +8,10 @@
 // Inputs: a 4000 x 3000 24-bit BMP (scaled to 832 x 624) and an 832 x 2400
 // 1-bit BMP (not scaled).
 //
+// Qt scales and converts images on several threads, so the CPU column is
+// the whole process's CPU time (MeasureProcessCPUTime), which is what the
+// job costs the machine; the Time column is wall time.
+//
 // Besides time, each benchmark reports peak_MiB: how far the process's peak
 // resident memory rose above its resident memory before one conversion
 // (large blocks are kept out of the heap so that they are really returned
@@ -200,12 +204,39 @@ void BM_Qt_832x2400_1bit(benchmark::State& state)
     Run(state, Inputs::Get().scan, QtWay);
 }
 
-BENCHMARK(BM_DecodeOnly_4000x3000_24bit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeOnly_832x2400_1bit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_4000x3000_24bit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Qt_4000x3000_24bit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_832x2400_1bit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Qt_832x2400_1bit)->Unit(benchmark::kMillisecond);
+// The part after decoding, on an image decoded once: our stretch, mask and
+// packing against Qt's smooth scaling and threshold conversion.
+const QImage& DecodedPhoto()
+{
+    static const QImage image(QString::fromStdString(Inputs::Get().photo), "bmp");
+    return image;
+}
+
+void BM_OursAfterDecode_4000x3000_24bit(benchmark::State& state)
+{
+    const QImage& image = DecodedPhoto();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertToRaster(image, kFullPrintWidth, 0.0));
+}
+void BM_QtAfterDecode_4000x3000_24bit(benchmark::State& state)
+{
+    const QImage& image = DecodedPhoto();
+    const int w = int(kFullPrintWidth);
+    const int h = int(std::uint64_t(w) * image.height() / image.width());
+    for (auto _ : state) {
+        const QImage scaled = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(scaled.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+    }
+}
+
+BENCHMARK(BM_OursAfterDecode_4000x3000_24bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QtAfterDecode_4000x3000_24bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DecodeOnly_4000x3000_24bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DecodeOnly_832x2400_1bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Ours_4000x3000_24bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Qt_4000x3000_24bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Ours_832x2400_1bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Qt_832x2400_1bit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
