@@ -92,13 +92,19 @@ TEST(BadInput, FilesThatAreNotLoadableBitmaps)
 
 TEST(BadInput, UnreadableFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file; permissions cannot make one unreadable";
     test::TempDir dir;
     CCommonNv nv;
     test::WriteSolidBmp24(dir.File("locked.bmp"), 4, 4, 0);
     fs::permissions(dir.File("locked.bmp"), fs::perms::none);
-    ExpectRefused(nv, dir.File("locked.bmp"), "unreadable");
+    std::string path = dir.File("locked.bmp");
+    if (::geteuid() == 0) {
+        // Root reads every file whatever its permissions; a write-only
+        // kernel setting is a regular file that not even root can read.
+        path = "/proc/sys/vm/compact_memory";
+        if (!fs::exists(path))
+            GTEST_SKIP() << "no file here that root cannot read";
+    }
+    ExpectRefused(nv, path, "unreadable");
 }
 
 std::string SuiteDir(const char* group)
