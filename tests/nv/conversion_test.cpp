@@ -363,5 +363,33 @@ TEST_F(ConversionTest, FileThatChangesOrGoesBeforeTheDownload)
     EXPECT_EQ(nv.downloadItems.size(), 1u);
 }
 
+// The 1-bit file's byte-wise path and the per-pixel path agree on every
+// dot, whatever the palette and the threshold.
+TEST(OneBitPath, AgreesWithThePerPixelPath)
+{
+    QImage mono(37, 9, QImage::Format_Mono);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < mono.height(); ++y) {
+        for (int x = 0; x < mono.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            mono.setPixel(x, y, (seed >> 16) & 1);
+        }
+    }
+    const QList<QList<QRgb>> palettes = {{qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                                         {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                                         {qRgb(10, 10, 10), qRgb(225, 255, 255)},
+                                         {qRgb(230, 230, 230), qRgb(250, 250, 250)}};
+    for (const auto& palette : palettes) {
+        mono.setColorTable(palette);
+        const QImage rgb = mono.convertToFormat(QImage::Format_RGB32);
+        for (double t : {0.0, 1.12, 4.0, 8.0, 16.0}) {
+            auto fast = ConvertToRaster(mono, kFullPrintWidth, t);
+            auto slow = ConvertToRaster(rgb, kFullPrintWidth, t);
+            ASSERT_TRUE(fast && slow);
+            EXPECT_EQ(fast->data, slow->data) << "threshold " << t;
+        }
+    }
+}
+
 } // namespace
 } // namespace tessaly
