@@ -1,6 +1,7 @@
 // The settings editor and its three pages, offscreen: lists and their
 // firmware variants, the density table, the page 2 checks, the Bluetooth
 // toggle, and what Save, Default and the caller take back into the record.
+#include "settings_ui/cdlg_msr_advance.h"
 #include "settings_ui/cdlg_vmsm.h"
 #include "settings_ui/vmsm_editor_start.h"
 
@@ -10,6 +11,7 @@
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -446,6 +449,53 @@ TEST_F(SettingsEditor, DoubleByteModeAndFontName)
     Find<QRadioButton>("Off")->click();
     Press("Save");
     EXPECT_EQ(record.LCharMode, 0);
+}
+
+TEST_F(SettingsEditor, SentinelDialogEditsThePagesSentinelsAndOnlyOkTakesThemBack)
+{
+    record.Sentinel = 1;
+    record.StartSentinel[0] = "%";
+    record.StartSentinel[1] = ";";
+    record.StartSentinel[2] = "+";
+    Open(160902);
+    QPushButton* advance = Find<QPushButton>("Advance");
+    EXPECT_FALSE(advance->isEnabled());
+    advance->setEnabled(true); // nothing in the program does this
+
+    const auto answer = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto* dlg = qobject_cast<CDlg_MsrAdvance*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(dlg->OptionRadio(1)->isChecked());
+            EXPECT_EQ(dlg->StartEdit(0)->text(), QStringLiteral("%"));
+            dlg->OptionRadio(2)->click();
+            dlg->StartEdit(0)->setText(QStringLiteral("START(1)"));
+            if (ok)
+                QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+            else
+                dlg->reject();
+        });
+    };
+    answer(false);
+    QTest::mouseClick(advance, Qt::LeftButton);
+    EXPECT_EQ(pages.tab2.sentinel, 1);
+    EXPECT_EQ(pages.tab2.startSentinel[0], "%");
+
+    answer(true);
+    QTest::mouseClick(advance, Qt::LeftButton);
+    EXPECT_EQ(pages.tab2.sentinel, 2);
+    Press("Save");
+    EXPECT_EQ(record.Sentinel, 2);
+    EXPECT_EQ(record.StartSentinel[0], "START(1)");
+    EXPECT_EQ(record.StartSentinel[1], ";");
+}
+
+TEST_F(SettingsEditor, SentinelModeBelowFirmware21021IsNone)
+{
+    record.Sentinel = 2;
+    Open(21020);
+    Press("Save");
+    EXPECT_EQ(record.Sentinel, 0);
 }
 
 } // namespace
