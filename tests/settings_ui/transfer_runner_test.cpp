@@ -491,6 +491,42 @@ TEST_F(TransferRunner, LegacyWriteWithMsrSetValuePSkipsSwitch7AndStillWritesTheS
     EXPECT_EQ(Count("Write Bluetooth"), 0);
 }
 
+TEST_F(TransferRunner, Version101000WritesWithTheStandardFamilyAnd100999WithTheLegacyOne)
+{
+    struct Row {
+        int version;
+        const char* begins; // the first command
+        int progressBeforeFinish;
+    };
+    // With SkipBtSetting: 101000 has the extra Bluetooth-firmware step of 4
+    // (81); the legacy write moves 7 per operation (96).
+    const Row rows[] = {{101000, "1D 28 45 03 00 01 49 4E", 81}, {100999, "08 5E 45 01 00 01", 96}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.version);
+        VirtualClock c;
+        sim::VirtualPrinter p{c};
+        sim::SimSeam s{c, p};
+        CCommonUtil u{c, s};
+        CCommonVmsm v{&u};
+        test::VirtualTimerHost t{c};
+        RecordingView rv;
+        u.link.portType = PortUsb;
+        u.link.portName = "/dev/usb/lp0";
+        u.VersionNumber = r.version;
+        u.MsrSetValue = '9';
+        v.SkipBtSetting = 1;
+        Steps st(v, Steps::ModeWrite, t, rv);
+        st.Start();
+        while (!t.IsRunning(Steps::TimerFinish) && t.RunNext()) {
+        }
+        EXPECT_EQ(st.Progress(), r.progressBeforeFinish);
+        const std::string sent = Hex(p.Received());
+        EXPECT_EQ(sent.rfind(r.begins, 0), 0u) << sent;
+        t.RunUntilIdle();
+        EXPECT_TRUE(rv.endedOk);
+    }
+}
+
 TEST_F(TransferRunner, Version21010WritesNoSentinels)
 {
     printer.SetIdentity(sim::Presets::LegacyBelow21021().identity);
