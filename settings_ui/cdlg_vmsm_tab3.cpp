@@ -101,6 +101,7 @@ void CDlgVMSMTab3::Start()
     dataBitsList_->setCurrentIndex(dataBits == 7 ? 0 : 1);
     parityList_->setCurrentIndex(parity == 0 || parity == 1 ? parity : 2);
     stopBitsList_->setCurrentIndex(stopBits == 1 ? 0 : 1);
+    stopBitsShown_ = stopBitsList_->currentIndex();
 
     if (Version() < kVersionBluetoothFrom) {
         connMode = kDefaultConnMode;
@@ -150,7 +151,10 @@ void CDlgVMSMTab3::TakeListChoices()
     if (dataBitsList_->currentIndex() >= 0)
         dataBits = dataBitsList_->currentText().toInt();
     parity = Selected(parityList_, parity);
-    if (stopBitsList_->currentIndex() >= 0)
+    // The list shows the printer's flow-control code as "1" (code 1) or "2"
+    // (any other code). Only a choice the user made is stored: a code such
+    // as 0 (the factory value) is kept unless the entry was changed.
+    if (stopBitsList_->currentIndex() >= 0 && stopBitsList_->currentIndex() != stopBitsShown_)
         stopBits = stopBitsList_->currentIndex() == 0 ? 1 : 2;
     connMode = Selected(connModeList_, connMode);
     encryption = Selected(encryptionList_, encryption);

@@ -68,6 +68,7 @@ private:
     QLineEdit* deviceNameEdit_ = nullptr;  // 1020
     QCheckBox* bluetoothBox_ = nullptr;    // 1091
     QCheckBox* bleBox_ = nullptr;          // 1016
+    int stopBitsShown_ = -1;               // the entry selected at page start
 };
 
 } // namespace tessaly

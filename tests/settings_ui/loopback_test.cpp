@@ -139,6 +139,7 @@ TEST_F(EditorOverLoopback, SaveChangesThePrinterAndTheRegistryAndDefaultRestores
     EXPECT_EQ(changed.switches[1].substr(5), "011");
     EXPECT_EQ(changed.switches[2].substr(0, 6), "100010"); // 17: D1-D5 10001, D6 0
     EXPECT_EQ(changed.bluetooth['d'], "Till 7");
+    EXPECT_EQ(changed.serialItems[3], "0"); // flow control untouched by the user stays
     EXPECT_FALSE(changed.settingMode);
 
     // Default on the changed printer brings back its factory state.

@@ -323,7 +323,9 @@ TEST_F(SettingsEditor, SerialListsShowTheRecordAndSaveTheirEntries)
     };
     const Row rows[] = {
         {1200, 8, 0, 1, "19200", "8", "None", "1", 19200, 1},
-        {9600, 7, 1, 0, "9600", "7", "Odd", "2", 9600, 2},
+        // Flow-control code 0 (the factory value) is shown as "2" but kept
+        // when the user leaves the entry alone.
+        {9600, 7, 1, 0, "9600", "7", "Odd", "2", 9600, 0},
         {115200, 8, 5, 2, "115200", "8", "Even", "2", 115200, 2},
         {2400, 9, 2, 1, "2400", "8", "Even", "1", 2400, 1},
     };
@@ -342,6 +344,17 @@ TEST_F(SettingsEditor, SerialListsShowTheRecordAndSaveTheirEntries)
         EXPECT_EQ(record.Baudrate, r.savedBaud);
         EXPECT_EQ(record.Flowcontrol, r.savedFlow);
     }
+    // A choice the user makes is stored as 1 or 2.
+    record.Flowcontrol = 0;
+    Open(160902);
+    Choose("Stop Bits", 0);
+    Press("Save");
+    EXPECT_EQ(record.Flowcontrol, 1);
+    Open(160902);
+    Choose("Stop Bits", 1);
+    Press("Save");
+    EXPECT_EQ(record.Flowcontrol, 2);
+
     EXPECT_EQ(Entries(List("Baud Rate")),
               (QStringList{"2400", "4800", "9600", "19200", "38400", "57600", "115200"}));
 }
