@@ -235,6 +235,8 @@ void VmsmTransferSteps::StepReadStandard()
             if (!step(v.ReadSentinels(track), kReadTrack1 + track - 1, 4))
                 return;
     if (version >= kVersionBluetoothFrom) {
+        // A failed BLE capability query reports string 216, the text users
+        // of this runner have always seen for it.
         if (!step(v.QueryBle(), kSetTrack3, 4) || !step(v.QueryBluetooth('c'), kBtConnMode, 4) ||
             !step(v.QueryBluetooth('d'), kBtDeviceName, 4) || !step(v.QueryBluetooth('k'), kBtPinCode, 4) ||
             !step(v.QueryBluetooth('s'), kBtEncryption, 4))
