@@ -133,7 +133,10 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
         read.settings = &vmsm;
         if (exec(read) != QDialog::Accepted) {
             closeLink();
-            tell(QString::fromStdString(read.Message()));
+            // A read the user cancelled ends without a message: there is
+            // nothing to tell, so no empty box is shown.
+            if (!read.Message().empty())
+                tell(QString::fromStdString(read.Message()));
             return VmsmEditorOutcome::ReadFailed;
         }
     }

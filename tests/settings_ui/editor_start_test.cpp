@@ -50,6 +50,10 @@ protected:
         if (auto* runner = qobject_cast<CVmsmProDlg*>(&dlg)) {
             runner->show();
             QCoreApplication::processEvents(); // the runner starts from its event loop
+            if (userCancelsRunner) {
+                timers.RunNext();
+                QTest::mouseClick(ByLabel<QPushButton>(runner, QStringLiteral("Cancel")), Qt::LeftButton);
+            }
             timers.RunUntilIdle();
             runs.push_back(runner->Message());
             runnerTitles.push_back(runner->windowTitle());
@@ -113,6 +117,7 @@ protected:
     std::vector<std::string> runs;
     std::vector<QString> runnerTitles;
     int editorRuns = 0;
+    bool userCancelsRunner = false;
 };
 
 TEST_F(EditorStart, SaveWritesTheEditedRecordStoresItsCopyAndTellsTheUser)
@@ -159,6 +164,16 @@ TEST_F(EditorStart, AFailedReadShowsTheRunnersMessageAndOpensNoEditor)
     printer.SetIdentity(sim::Presets::Legacy41051().identity);
     EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::ReadFailed);
     ExpectOneMessage(QStringLiteral("Printer model is not matched!"));
+    EXPECT_EQ(util.link.connected, 0);
+}
+
+TEST_F(EditorStart, AReadTheUserCancelsClosesTheLinkAndShowsNoEmptyMessage)
+{
+    userCancelsRunner = true;
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::ReadFailed);
+    EXPECT_EQ(runs, std::vector<std::string>{""});
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(editorRuns, 0);
     EXPECT_EQ(util.link.connected, 0);
 }
 
