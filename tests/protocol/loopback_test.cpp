@@ -2,19 +2,15 @@
 // program: every setting read and written in each command family, in the
 // desktop runner's order, the record going round through the printer; and
 // the factory default restoring the printer's factory state.
+#include "fakes/sim_process.h"
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
 #include "sequences.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <poll.h>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #ifndef TESSALY_PRINTER_SIM
@@ -26,64 +22,11 @@ using namespace tessaly::test;
 
 namespace {
 
-// The program, started on a port the system picks (printed on its first
-// line of output) and stopped with SIGTERM.
-class SimProcess {
-public:
-    explicit SimProcess(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {TESSALY_PRINTER_SIM, "--port", "0", "--quiet", "--max-seconds", "120"});
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-            pollfd p{out[0], POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            char c[64];
-            const ssize_t n = ::read(out[0], c, sizeof c);
-            if (n <= 0)
-                break;
-            line.append(c, static_cast<std::size_t>(n));
-        }
-        ::close(out[0]);
-        port_ = std::atoi(line.c_str());
-    }
-    ~SimProcess()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    int Port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
-
 class Loopback : public ::testing::Test {
 protected:
     void Start(const std::string& preset)
     {
-        sim_ = std::make_unique<SimProcess>(std::vector<std::string>{"--preset", preset});
+        sim_ = std::make_unique<SimProcess>(TESSALY_PRINTER_SIM, std::vector<std::string>{"--preset", preset});
         ASSERT_GT(sim_->Port(), 0);
         util.ConnectionParams.portType = PortTcpIp;
         util.ConnectionParams.portName = "NET127.0.0.1";

@@ -14,7 +14,7 @@
 #include "link/port_names.h"
 #include "link/usb_fake_printers.h"
 #include "sim/printer_state.h"
-#include "sim_process.h"
+#include "fakes/sim_process.h"
 #include "support/registry.h"
 
 #include <QCheckBox>

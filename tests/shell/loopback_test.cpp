@@ -10,7 +10,7 @@
 #include "link/port_names.h"
 #include "link/usb_fake_printers.h"
 #include "shell/address_fields.h"
-#include "sim_process.h"
+#include "fakes/sim_process.h"
 #include "support/registry.h"
 #include "support/registry_store.h"
 

@@ -3,6 +3,7 @@
 // socket.
 
 #include "fakes/recording_seam.h"
+#include "fakes/sim_process.h"
 #include "fakes/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -34,87 +35,13 @@ using tessaly::test::Bytes;
 using tessaly::test::Hex;
 using Clock = std::chrono::steady_clock;
 
-// The running program: started with the given options plus --port 0, its
-// port read from the first line of its stdout.
-class SimProcess {
+// The program with the given options on a port the system picks.
+class SimProcess : public tessaly::test::SimProcess {
 public:
     explicit SimProcess(std::vector<std::string> args)
+        : tessaly::test::SimProcess(TESSALY_PRINTER_SIM, std::move(args), 60)
     {
-        args.insert(args.begin(), {TESSALY_PRINTER_SIM, "--port", "0", "--quiet", "--max-seconds", "60"});
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        stdout_ = out[0];
-        // The first line is the port; wait up to 10 s for it.
-        std::string line;
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (line.find('\n') == std::string::npos && Clock::now() < deadline) {
-            pollfd p{stdout_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            char c[64];
-            const ssize_t n = ::read(stdout_, c, sizeof c);
-            if (n <= 0)
-                break;
-            line.append(c, static_cast<std::size_t>(n));
-        }
-        port_ = std::atoi(line.c_str());
     }
-    ~SimProcess() { Stop(); }
-
-    int Port() const { return port_; }
-
-    // Waits for the program to end by itself; its exit status, or -1 when it
-    // is still running after the time.
-    int WaitExit(int timeoutMs)
-    {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (pid_ > 0 && Clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                return status_;
-            }
-            ::usleep(20 * 1000);
-        }
-        return pid_ > 0 ? -1 : status_;
-    }
-
-    // SIGTERM, then the exit status (-1 when it did not end normally).
-    int Stop()
-    {
-        if (pid_ <= 0)
-            return status_;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        if (stdout_ >= 0)
-            ::close(stdout_);
-        stdout_ = -1;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int stdout_ = -1;
-    int port_ = 0;
-    int status_ = -1;
 };
 
 class Client {
