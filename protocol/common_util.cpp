@@ -102,13 +102,13 @@ int CCommonUtil::StepModel()
     ModelName.clear();
     Collected got = exchange.ResendLoop(kGetModel, kModelBuffer, 0, Pieces::Assemble);
     // A left-over setting-mode notice 37 20 00 is not the answer. It is
-    // dropped; when nothing followed it in the same reply, the model text is
-    // collected again (without asking again: the question is still
-    // pending), so the text that comes next is the one judged.
+    // dropped; when nothing followed it in the same reply, the step reads
+    // once more (without asking again: the question is still pending) and
+    // judges what that read brings; a read that brings nothing is no reply.
     if (got.written && got.complete && got.reply.compare(0, kSettingModeNotice.size(), kSettingModeNotice) == 0) {
         got.reply.erase(0, kSettingModeNotice.size());
         if (got.reply.empty())
-            got = exchange.ResendLoop(kGetModel, kModelBuffer, 0, Pieces::Assemble, false);
+            got = exchange.ReadOnce(kModelBuffer);
     }
     if (!got.written)
         return Closing(link, StatusWriteFailed);

@@ -623,7 +623,9 @@ int CCommonVmsm::BeginSetting()
     const Collected got = exchange.AnswerWithRewrite(kStd + Bytes({0x03, 0x00, 0x01, 'I', 'N'}), kBeginSettingRule);
     if (!got.written)
         return Closing(link, StatusWriteFailed);
-    if (got.reply.size() != 3)
+    // Only a read of three bytes ending in 00 is an answer; after ten reads
+    // without one the printer did not answer.
+    if (!got.complete)
         return Closing(link, StatusNoReply);
     if (got.reply != std::string("\x37\x20\x00", 3))
         return Closing(link, StatusUnexpectedReply);

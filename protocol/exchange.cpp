@@ -180,6 +180,14 @@ Collected Exchange::TimedCollect(const std::string& command, const TimedRule& ru
     }
 }
 
+Collected Exchange::ReadOnce(std::size_t capacity)
+{
+    Collected out;
+    out.lastRead = ReadInto(out.reply, capacity);
+    out.complete = out.lastRead > 0 && out.reply.back() == '\0';
+    return out;
+}
+
 // Pattern 4: a timed collection, then everything before the first 37 <second>
 // is dropped, so that a stray byte in front of the reply does no harm. When
 // the header is not found the reply is left as gathered.

@@ -107,8 +107,9 @@ inline constexpr TimedRule kLegacySerialRule{kSwitchReplyWaitMs, kResyncReadSize
 // Pattern 4 (BLE query, sentinels): two seconds, then realigned on the header.
 inline constexpr TimedRule kResyncRule{kResyncReplyWaitMs, kResyncReadSize, kResyncReadSize,
                                        TimedRule::NulEnds, kPollPauseMs, 2000};
-// The firmware version text: a 40-byte buffer filled for up to three seconds.
-inline constexpr TimedRule kVersionRule{0, 40, 40, TimedRule::NulEnds, 0, 3000};
+// The firmware version text: a 40-byte buffer filled until more than three
+// seconds have passed (the first millisecond past 3000 ends it).
+inline constexpr TimedRule kVersionRule{0, 40, 40, TimedRule::NulEnds, 0, 3001};
 // The 37 20 00 acknowledgement of the legacy begin command and of the
 // factory default (whose printer resets its whole configuration first).
 inline constexpr TimedRule kLegacyBeginRule{kSwitchReplyWaitMs, 50, 3, TimedRule::LengthEnds,
@@ -143,6 +144,9 @@ public:
     Collected TimedCollect(const std::string& command, const TimedRule& rule);
     // Pattern 4: timed collection with resynchronisation on 37 <second>.
     Collected ResyncCollect(const std::string& command, std::uint8_t secondHeader);
+    // One Read into a cleared buffer of the given capacity; nothing is sent.
+    // reply holds what it brought, complete when that ends with NUL.
+    Collected ReadOnce(std::size_t capacity);
     // A fixed-length answer, the command rewritten after each other Read.
     // reply holds the bytes of the last Read.
     Collected AnswerWithRewrite(const std::string& command, const AnswerRule& rule);

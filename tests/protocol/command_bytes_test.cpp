@@ -94,6 +94,26 @@ TEST_F(CommandBytes, SettingModeCommands)
                       " 08 5E 45 01 00 02");
 }
 
+// Only a read of exactly three bytes ending in 00 is the printer's answer to
+// the begin command; three other bytes in the last of the ten reads are no
+// answer at all.
+TEST_F(CommandBytes, BeginSettingTakesOnlyAThreeByteAnswerEndingInNul)
+{
+    // Write (10 ms), 150 ms wait, then read and rewrite 20 ms apart: the
+    // tenth read comes at 340 ms.
+    os.Deliver(340, Bytes("41 42 43"));
+    EXPECT_EQ(vmsm.BeginSetting(), StatusNoReply);
+    EXPECT_EQ(Reads(), 10);
+    EXPECT_EQ(Writes(), 11);
+    EXPECT_FALSE(Open());
+
+    // Three bytes ending in 00 that are not 37 20 00: the wrong answer.
+    ASSERT_EQ(util.link.Connect(), 1);
+    Reply("37 21 00");
+    EXPECT_EQ(vmsm.BeginSetting(), StatusUnexpectedReply);
+    EXPECT_FALSE(Open());
+}
+
 // Each switch's characters: '0'/'1' set or clear a bit, '2' leaves it.
 TEST_F(CommandBytes, StandardSwitchCharacters)
 {

@@ -308,6 +308,8 @@ TEST_F(ReplyDecoding, ModelStep)
         const char* name;
     } cases[] = {
         {{"5F 5A 4D 50 2D 54 37 00", ""}, StatusOk, "ZMP-T7"},
+        // The model text is there for the one further read (the first read
+        // ends at 20 ms).
         {{"37 20 00", "5F 5A 4D 50 2D 54 37 00"}, StatusOk, "ZMP-T7"},
         {{"37 20 00 5F 5A 4D 50 2D 54 37 00", ""}, StatusOk, "ZMP-T7"},
         {{"5F 5A 4D 50 2D 54 35 00", ""}, StatusMismatch, ""},
@@ -318,13 +320,41 @@ TEST_F(ReplyDecoding, ModelStep)
         util.ModelName = "old";
         Reply(c.replies[0]);
         if (*c.replies[1])
-            os.Deliver(clock.NowMs() + 25, Bytes(c.replies[1]));
+            os.Deliver(clock.NowMs() + 20, Bytes(c.replies[1]));
         EXPECT_EQ(util.CheckPrinter(IdStepModel), c.status) << c.replies[0];
         EXPECT_EQ(util.ModelName, c.name);
         EXPECT_EQ(util.ModelCode, c.status == StatusOk ? ModelT7 : 0);
         EXPECT_EQ(Open(), c.status == StatusOk);
         clock.AdvanceMs(1000);
     }
+}
+
+// After a left-over notice 37 20 00 the step reads exactly once more and
+// judges what that read brings, without asking again: a model text that is
+// not there yet is no reply.
+TEST_F(ReplyDecoding, ModelStepReadsOnceAfterTheNotice)
+{
+    // What the further read brings is judged as it stands.
+    Reply("37 20 00");
+    os.Deliver(clock.NowMs() + 20, Bytes("5F 5A 4D 50 2D 54"));
+    EXPECT_EQ(util.CheckPrinter(IdStepModel), StatusMismatch);
+    EXPECT_EQ(Reads(), 2);
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_FALSE(Open());
+
+    // A model text that is not there yet for that read is no reply.
+    ASSERT_EQ(util.link.Connect(), 1);
+    clock.AdvanceMs(1000);
+    os.ClearCalls();
+    const std::size_t before = os.Written().size();
+    const std::uint64_t start = clock.NowMs();
+    Reply("37 20 00");
+    os.Deliver(clock.NowMs() + 60, Bytes("5F 5A 4D 50 2D 54 37 00"));
+    EXPECT_EQ(util.CheckPrinter(IdStepModel), StatusNoReply);
+    EXPECT_EQ(Hex(os.Written().substr(before)), "1D 49 43");
+    EXPECT_EQ(Reads(), 2);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(clock.NowMs() - start, 30u); // write, read, read: 10 ms each
 }
 
 TEST_F(ReplyDecoding, MsrSetValueStep)

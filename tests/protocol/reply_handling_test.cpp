@@ -79,8 +79,9 @@ TEST_F(ReplyHandling, SilentPrinter)
         {{"manufacturer", [](auto& u, auto&) { return Step(u, IdStepManufacturer); }}, StatusNoReply, false, 12, 11, 230},
         // The same after the 100 ms first wait; a missing font name is no failure.
         {{"font name", [](auto& u, auto&) { return Step(u, IdStepFontName); }}, StatusOk, true, 12, 11, 330},
-        // Three seconds of reads without asking again.
-        {{"version", [](auto& u, auto&) { return Step(u, IdStepVersion); }}, StatusNoReply, false, 300, 1, 3010},
+        // Reads without asking again until more than three seconds have
+        // passed: the 301st read ends 3010 ms after the write.
+        {{"version", [](auto& u, auto&) { return Step(u, IdStepVersion); }}, StatusNoReply, false, 301, 1, 3020},
         // Ten attempts, each rewriting and waiting 500 ms.
         {{"msr set value", [](auto& u, auto&) { return Step(u, IdStepMsrSetValue); }}, StatusNoReply, false, 10, 11, 5410},
         // Pattern 1 and 2: the 150 ms wait, then the counted resends.
