@@ -160,22 +160,22 @@ Collected Exchange::TimedCollect(const std::string& command, const TimedRule& ru
         for (char c : buffer) {
             if (out.reply.size() >= limit)
                 break;
-            if (c == '\0' && rule.end == TimedRule::NulEnds) {
-                out.reply += c;
-                out.complete = true;
-                return out;
-            }
             out.reply += c;
+            if (c == '\0' && rule.end == TimedRule::NulEnds) {
+                out.complete = true;
+                break;
+            }
         }
-        if (rule.end == TimedRule::LengthEnds && out.reply.size() == rule.replyLimit) {
+        if (rule.end == TimedRule::LengthEnds && out.reply.size() == rule.replyLimit)
             out.complete = true;
+        // A complete reply ends the collection, and so does an overlong one
+        // (judged by the caller).
+        const bool ends = out.complete || out.reply.size() >= limit;
+        if (ends && !rule.pauseAfterLast)
             return out;
-        }
-        if (out.reply.size() >= limit)
-            return out; // overlong: judged by the caller
         if (rule.pauseMs > 0)
             clock_.SleepMs(rule.pauseMs);
-        if (clock_.NowMs() - start >= rule.deadlineMs)
+        if (ends || clock_.NowMs() - start >= rule.deadlineMs)
             return out;
     }
 }

@@ -84,6 +84,9 @@ struct TimedRule {
     End end;
     std::uint32_t pauseMs;     // sleep after each Read
     std::uint32_t deadlineMs;  // counted from the start of the collection
+    // The pause follows the Read that ends the reply too (the reads of
+    // patterns 3 and 4); otherwise it only separates reads.
+    bool pauseAfterLast = false;
 };
 
 // A short binary answer of a fixed length, asked for again after each Read
@@ -101,12 +104,12 @@ inline constexpr CountedRule kSwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, k
 inline constexpr CountedRule kItemRule{kSwitchReplyWaitMs, kWideReadSize, kItemReplyLimit};
 // Pattern 3 (legacy switch and serial reads): two seconds, no resend.
 inline constexpr TimedRule kLegacySwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize,
-                                             TimedRule::LengthEnds, kPollPauseMs, 2000};
+                                             TimedRule::LengthEnds, kPollPauseMs, 2000, true};
 inline constexpr TimedRule kLegacySerialRule{kSwitchReplyWaitMs, kResyncReadSize, kItemReplyLimit,
-                                             TimedRule::NulEnds, kPollPauseMs, 2000};
+                                             TimedRule::NulEnds, kPollPauseMs, 2000, true};
 // Pattern 4 (BLE query, sentinels): two seconds, then realigned on the header.
 inline constexpr TimedRule kResyncRule{kResyncReplyWaitMs, kResyncReadSize, kResyncReadSize,
-                                       TimedRule::NulEnds, kPollPauseMs, 2000};
+                                       TimedRule::NulEnds, kPollPauseMs, 2000, true};
 // The firmware version text: a 40-byte buffer filled until more than three
 // seconds have passed (the first millisecond past 3000 ends it).
 inline constexpr TimedRule kVersionRule{0, 40, 40, TimedRule::NulEnds, 0, 3001};

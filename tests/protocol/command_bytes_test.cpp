@@ -114,6 +114,38 @@ TEST_F(CommandBytes, BeginSettingTakesOnlyAThreeByteAnswerEndingInNul)
     EXPECT_FALSE(Open());
 }
 
+// The timed collections: the legacy reads, the BLE query and the sentinel
+// read pause 10 ms after every read, the one that completes the reply too;
+// the acknowledgements of the legacy begin and of the factory default are
+// read 10 ms apart and end with the read that completes them.
+TEST_F(CommandBytes, TimedCollectionsPauseAfterEveryRead)
+{
+    util.VersionNumber = 160902;
+    struct Case {
+        const char* what;
+        std::function<int()> op;
+        const char* reply;
+        std::uint64_t ms;
+    } cases[] = {
+        // write 10, wait 150, read 10, pause 10
+        {"legacy switch", [&] { return vmsm.ReadSwitchLegacy(1); }, kSwitchReply, 180},
+        {"legacy serial", [&] { return vmsm.ReadSerialItemLegacy(4); }, "37 33 34 1F 38 00", 180},
+        // write 10, wait 10, read 10, pause 10
+        {"ble", [&] { return vmsm.QueryBle(); }, "37 21 30 30 30 30 30 30 30 31 00", 40},
+        {"sentinels", [&] { return vmsm.ReadSentinels(1); }, "37 81 31 25 1F 3F 00", 40},
+        // write 10, wait 150, read 10
+        {"legacy begin", [&] { return vmsm.BeginSettingLegacy(); }, "37 20 00", 170},
+    };
+    for (const auto& c : cases) {
+        Reply(c.reply);
+        const std::uint64_t start = clock.NowMs();
+        EXPECT_EQ(c.op(), StatusOk) << c.what;
+        EXPECT_EQ(clock.NowMs() - start, c.ms) << c.what;
+        EXPECT_EQ(Reads(), 1) << c.what;
+        os.ClearCalls();
+    }
+}
+
 // Each switch's characters: '0'/'1' set or clear a bit, '2' leaves it.
 TEST_F(CommandBytes, StandardSwitchCharacters)
 {
