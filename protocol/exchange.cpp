@@ -153,8 +153,8 @@ Collected Exchange::TimedCollect(const std::string& command, const TimedRule& ru
     const std::size_t limit = rule.replyLimit;
     std::string buffer;
     for (;;) {
-        const std::size_t room = rule.end == TimedRule::LengthEnds ? std::min(rule.readSize, limit - out.reply.size())
-                                                                   : rule.readSize;
+        const std::size_t room = rule.end == TimedRule::NulEnds ? rule.readSize
+                                                                : std::min(rule.readSize, limit - out.reply.size());
         const int n = ReadInto(buffer, room);
         out.lastRead = n;
         for (char c : buffer) {
@@ -167,6 +167,8 @@ Collected Exchange::TimedCollect(const std::string& command, const TimedRule& ru
             }
         }
         if (rule.end == TimedRule::LengthEnds && out.reply.size() == rule.replyLimit)
+            out.complete = true;
+        if (rule.end == TimedRule::FillEnds && !out.reply.empty() && out.reply.back() == '\0')
             out.complete = true;
         // A complete reply ends the collection, and so does an overlong one
         // (judged by the caller).

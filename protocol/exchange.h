@@ -74,12 +74,16 @@ struct CountedRule {
 
 // A timed collection: reads until the reply ends or the time is up.
 struct TimedRule {
-    enum End { NulEnds, LengthEnds };
+    // NulEnds: the reply ends with the first NUL appended (bytes after it in
+    // the same Read are not part of it). LengthEnds: the reply ends at its
+    // exact length. FillEnds: a buffer filled read by read, each Read asking
+    // at most for the room left; it ends when its last byte is NUL.
+    enum End { NulEnds, LengthEnds, FillEnds };
     std::uint32_t firstWaitMs;
     std::size_t readSize;
-    // LengthEnds: the exact reply length. NulEnds: the most the reply may
-    // hold; a reply that reaches it without NUL stops the collection and is
-    // judged as it stands.
+    // LengthEnds: the exact reply length. NulEnds and FillEnds: the most the
+    // reply may hold; a reply that reaches it without ending stops the
+    // collection and is judged as it stands.
     std::size_t replyLimit;
     End end;
     std::uint32_t pauseMs;     // sleep after each Read
@@ -110,9 +114,10 @@ inline constexpr TimedRule kLegacySerialRule{kSwitchReplyWaitMs, kResyncReadSize
 // Pattern 4 (BLE query, sentinels): two seconds, then realigned on the header.
 inline constexpr TimedRule kResyncRule{kResyncReplyWaitMs, kResyncReadSize, kResyncReadSize,
                                        TimedRule::NulEnds, kPollPauseMs, 2000, true};
-// The firmware version text: a 40-byte buffer filled until more than three
-// seconds have passed (the first millisecond past 3000 ends it).
-inline constexpr TimedRule kVersionRule{0, 40, 40, TimedRule::NulEnds, 0, 3001};
+// The firmware version text: a 40-byte buffer filled until its last byte is
+// NUL or more than three seconds have passed (the first millisecond past 3000
+// ends it). A full buffer cannot take more, so it ends the collection at once.
+inline constexpr TimedRule kVersionRule{0, 40, 40, TimedRule::FillEnds, 0, 3001};
 // The 37 20 00 acknowledgement of the legacy begin command and of the
 // factory default (whose printer resets its whole configuration first).
 inline constexpr TimedRule kLegacyBeginRule{kSwitchReplyWaitMs, 50, 3, TimedRule::LengthEnds,

@@ -389,6 +389,32 @@ TEST_F(ReplyDecoding, VersionStepTakesAPartialText)
     EXPECT_TRUE(Open());
 }
 
+// The version text fills a 40-byte buffer: each read asks at most for the
+// room left, and the text has ended only when the last byte gathered is NUL.
+TEST_F(ReplyDecoding, VersionStepFillsItsBuffer)
+{
+    util.ModelCode = ModelT5;
+    // A NUL followed by more bytes in the same read does not end it; the
+    // text is taken up to its NUL when the three seconds are over.
+    Reply("5F 42 32 31 2E 30 35 00 58 59");
+    EXPECT_EQ(util.CheckPrinter(IdStepVersion), StatusOk);
+    EXPECT_EQ(util.FirmwareText, "B21.05");
+    EXPECT_EQ(util.VersionNumber, 41051);
+    EXPECT_EQ(clock.NowMs(), 3020u); // write, then reads until more than 3000 ms have passed
+    EXPECT_TRUE(Open());
+
+    // 30 bytes, then 15 more: the second read takes only the 10 that fit.
+    os.ClearCalls();
+    Reply(Hex(std::string("_") + std::string(29, 'A')));
+    os.Deliver(clock.NowMs() + 30, Bytes(Hex(std::string(14, 'B'))) + std::string(1, '\0'));
+    EXPECT_EQ(util.CheckPrinter(IdStepVersion), StatusOk);
+    EXPECT_EQ(util.FirmwareText, std::string(29, 'A') + std::string(10, 'B'));
+    const std::string calls = os.CallText();
+    EXPECT_NE(calls.find("read 30"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("read 10"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("read 15"), std::string::npos) << calls;
+}
+
 TEST_F(ReplyDecoding, ManufacturerStep)
 {
     Reply("5F 51 55 4F 52 56 45 4C 00");
