@@ -94,8 +94,13 @@ Collected Exchange::ResendLoop(const std::string& command, std::size_t capacity,
 // between them (a TCP or Bluetooth link may do that) still counts. Empty
 // reads count against the resend budget all the same, and a resend starts
 // the reply again, because the printer answers the repeated command from its
-// start. Once the reply holds its limit without NUL it can never end; the
-// loop stops there and the caller judges it (a wrong length or header).
+// start. A serial-item or tear-off reply that reaches its limit without NUL
+// stops the loop there, and the caller judges it (too long). A switch reply
+// that fills its 11 bytes without NUL (a stray byte in front of the answer)
+// takes no more bytes; a Read that adds nothing to it counts like an empty
+// one, so the third such Read sends the command again and the new answer is
+// taken from its start, and a printer that keeps sending cannot hold the
+// loop.
 Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
 {
     Collected out;
@@ -111,6 +116,7 @@ Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
         const int n = ReadInto(buffer, rule.readSize);
         out.lastRead = n;
         if (n > 0) {
+            const std::size_t before = out.reply.size();
             for (char c : buffer) {
                 if (out.reply.size() >= rule.replyLimit)
                     break;
@@ -120,9 +126,10 @@ Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
                     return out;
                 }
             }
-            if (out.reply.size() >= rule.replyLimit)
+            if (rule.limitEnds && out.reply.size() >= rule.replyLimit)
                 return out;
-            continue;
+            if (out.reply.size() > before)
+                continue;
         }
         ++quietReads;
         if (quietReads > kQuietReadsBeforeResend) {

@@ -70,6 +70,11 @@ struct CountedRule {
     std::uint32_t firstWaitMs;
     std::size_t readSize;
     std::size_t replyLimit;
+    // The reply reaching its limit without NUL ends the collection (serial
+    // items, tear-off). Otherwise (switch reads) the bytes beyond the limit
+    // are not taken and the collection goes on until a resend starts the
+    // reply again.
+    bool limitEnds;
 };
 
 // A timed collection: reads until the reply ends or the time is up.
@@ -103,9 +108,9 @@ struct AnswerRule {
 };
 
 // Pattern 1 (switch reads, standard): 11-byte reads, reply of 11 bytes.
-inline constexpr CountedRule kSwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize};
+inline constexpr CountedRule kSwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize, false};
 // Pattern 2 (serial items, tear-off): 100-byte reads, at most 12 bytes kept.
-inline constexpr CountedRule kItemRule{kSwitchReplyWaitMs, kWideReadSize, kItemReplyLimit};
+inline constexpr CountedRule kItemRule{kSwitchReplyWaitMs, kWideReadSize, kItemReplyLimit, true};
 // Pattern 3 (legacy switch and serial reads): two seconds, no resend.
 inline constexpr TimedRule kLegacySwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize,
                                              TimedRule::LengthEnds, kPollPauseMs, 2000, true};

@@ -128,13 +128,17 @@ TEST_F(ReplyDecoding, RefusedSwitchReplies)
     struct Case {
         const char* reply;
         int status;
+        int legacyStatus;
     } cases[] = {
-        {"37 21 30 30 30 30 30 30 30 00", StatusNoReply},          // 10 bytes ending in 00
-        {"37 22 30 30 30 30 30 30 30 30 00", StatusUnexpectedReply}, // wrong second byte
-        {"38 21 30 30 30 30 30 30 30 30 00", StatusUnexpectedReply}, // wrong first byte
-        {"37 21 30 30 30 30 30 30 30 30 30", StatusUnexpectedReply}, // no NUL at the end
-        {"37 21 30 32 30 30 30 30 30 30 00", StatusUnexpectedReply}, // a data character not 0/1
-        {"20 37 21 30 30 30 30 30 30 30 00", StatusUnexpectedReply}, // stray byte in front
+        {"37 21 30 30 30 30 30 30 30 00", StatusNoReply, StatusNoReply},                   // 10 bytes ending in 00
+        {"37 22 30 30 30 30 30 30 30 30 00", StatusUnexpectedReply, StatusUnexpectedReply}, // wrong second byte
+        {"38 21 30 30 30 30 30 30 30 30 00", StatusUnexpectedReply, StatusUnexpectedReply}, // wrong first byte
+        // No NUL at the end: the standard read never completes it and asks
+        // again until its resends are used up; the legacy read takes any
+        // 11 bytes and refuses them.
+        {"37 21 30 30 30 30 30 30 30 30 30", StatusNoReply, StatusUnexpectedReply},
+        {"37 21 30 32 30 30 30 30 30 30 00", StatusUnexpectedReply, StatusUnexpectedReply}, // a data character not 0/1
+        {"20 37 21 30 30 30 30 30 30 30 00", StatusUnexpectedReply, StatusUnexpectedReply}, // stray byte in front
     };
     for (const auto& c : cases) {
         const PrinterSettings before = vmsm.Settings();
@@ -147,12 +151,30 @@ TEST_F(ReplyDecoding, RefusedSwitchReplies)
         // The legacy read judges the same bytes alike.
         ASSERT_EQ(util.link.Connect(), 1);
         Reply(c.reply);
-        EXPECT_EQ(vmsm.ReadSwitchLegacy(1), c.status) << c.reply;
+        EXPECT_EQ(vmsm.ReadSwitchLegacy(1), c.legacyStatus) << c.reply;
         EXPECT_FALSE(Open());
         // Let the rest of a short reply's wait run out.
         clock.AdvanceMs(3000);
         os.ClearCalls();
     }
+}
+
+// A stray byte in front of a switch reply fills the 11-byte reply without
+// its NUL; the NUL that follows finds no room. The reads after it count as
+// quiet, the third sends the command again, and the printer's new answer is
+// taken whole.
+TEST_F(ReplyDecoding, SwitchReadRecoversFromAStrayByte)
+{
+    Reply("20 37 21 30 30 30 31 30 31 30 31 00");
+    // Write at 10 ms, 150 ms wait, reads at 160 (11 bytes), 170 (the NUL),
+    // 180 and 190 (nothing); the command again at 200, then the answer.
+    os.Deliver(200, Bytes("37 21 30 30 30 31 30 31 30 31 00"));
+    EXPECT_EQ(vmsm.ReadSwitch(1), StatusOk);
+    EXPECT_EQ(vmsm.Density, 5);
+    EXPECT_EQ(vmsm.Speed, 1);
+    EXPECT_EQ(Sent(), "1D 28 45 02 00 04 01 1D 28 45 02 00 04 01");
+    EXPECT_EQ(Reads(), 5);
+    EXPECT_TRUE(Open());
 }
 
 TEST_F(ReplyDecoding, SerialItems)

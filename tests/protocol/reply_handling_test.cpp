@@ -242,8 +242,12 @@ TEST_F(ReplyHandling, GarbageInFrontOfReplies)
     EXPECT_EQ(vmsm.StartSentinel[0], "%");
     EXPECT_EQ(vmsm.EndSentinel[0], "?");
     EXPECT_EQ(vmsm.QueryBle(), StatusOk);
-    // The switch reply must start with 37 21.
-    EXPECT_EQ(vmsm.ReadSwitch(1), StatusUnexpectedReply);
+    // The switch reply must start with 37 21: with the stray byte in front
+    // of every answer the 11 bytes never end in NUL, and after ten resends
+    // there is no reply.
+    counting.writes = 0;
+    EXPECT_EQ(vmsm.ReadSwitch(1), StatusNoReply);
+    EXPECT_EQ(counting.writes, 11);
     EXPECT_FALSE(Open());
     // "_" + "QUORVEL" after a stray byte is 8 characters after the header.
     Connect();
