@@ -37,10 +37,10 @@ int Exchange::ReadInto(std::string& buffer, std::size_t capacity)
 // The reply can also never grow beyond the buffer's capacity: a buffer full
 // without NUL ends the loop, and the caller judges what it holds.
 Collected Exchange::ResendLoop(const std::string& command, std::size_t capacity, std::uint32_t firstWaitMs,
-                               Pieces pieces, bool send)
+                               Pieces pieces)
 {
     Collected out;
-    if (send && !Send(command)) {
+    if (!Send(command)) {
         out.written = false;
         return out;
     }

@@ -144,10 +144,9 @@ public:
 
     // The identification resend loop: Read into a buffer of the given
     // capacity until a Read ends with NUL; empty reads count against the
-    // resend budget. With send false the command is not written first (it
-    // was already), only resent.
+    // resend budget.
     Collected ResendLoop(const std::string& command, std::size_t capacity, std::uint32_t firstWaitMs,
-                         Pieces pieces, bool send = true);
+                         Pieces pieces);
     // Pattern 1: counted collection with resend (standard switch reads).
     Collected CountedCollect(const std::string& command) { return Counted(command, kSwitchRule); }
     // Pattern 2: resend collection (serial items, tear-off).
