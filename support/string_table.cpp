@@ -128,6 +128,16 @@ constexpr Entry kStrings[] = {
     {246, "Failed to get tear off position!"},
 };
 
+constexpr bool SortedById()
+{
+    for (std::size_t i = 1; i < std::size(kStrings); ++i)
+        if (kStrings[i - 1].id >= kStrings[i].id)
+            return false;
+    return true;
+}
+// The lookup is a binary search: an entry out of order would be lost.
+static_assert(SortedById(), "numbered strings must be sorted by identifier, each once");
+
 } // namespace
 
 const char* LoadStringText(int id)
