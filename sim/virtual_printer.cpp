@@ -329,20 +329,34 @@ VirtualPrinter::Parse VirtualPrinter::ParseOne()
     }
 }
 
-// 1D 28 45 pL pH fn ...: the standard configuration commands.
-VirtualPrinter::Parse VirtualPrinter::ParseStandard()
+// The head that both configuration families share: three command bytes,
+// the length pL pH, then the function byte. Gives NeedMore until the
+// function byte is in, Done when a zero length made the command malformed
+// (it is skipped), and nothing once p and fn are filled in.
+std::optional<VirtualPrinter::Parse> VirtualPrinter::ParseConfigHead(const char* malformed, std::size_t& p,
+                                                                     std::uint8_t& fn)
 {
-    const auto at = [this](std::size_t i) { return In(i); };
     if (Avail() < 5)
         return Parse::NeedMore;
-    const std::size_t p = at(3) + 256u * at(4);
+    p = In(3) + 256u * In(4);
     if (p == 0) {
-        Consume(5, "Malformed GS ( E", "no function byte");
+        Consume(5, malformed, "no function byte");
         return Parse::Done;
     }
     if (Avail() < 6)
         return Parse::NeedMore;
-    const std::uint8_t fn = at(5);
+    fn = In(5);
+    return std::nullopt;
+}
+
+// 1D 28 45 pL pH fn ...: the standard configuration commands.
+VirtualPrinter::Parse VirtualPrinter::ParseStandard()
+{
+    const auto at = [this](std::size_t i) { return In(i); };
+    std::size_t p = 0;
+    std::uint8_t fn = 0;
+    if (const auto early = ParseConfigHead("Malformed GS ( E", p, fn))
+        return *early;
 
     if (fn == 0x03) {
         // The switch write announces 11 bytes but carries exactly nine after
@@ -458,17 +472,10 @@ VirtualPrinter::Parse VirtualPrinter::ParseStandard()
 // 08 5E 45 pL pH fn ...: the legacy configuration commands.
 VirtualPrinter::Parse VirtualPrinter::ParseLegacy()
 {
-    const auto at = [this](std::size_t i) { return In(i); };
-    if (Avail() < 5)
-        return Parse::NeedMore;
-    const std::size_t p = at(3) + 256u * at(4);
-    if (p == 0) {
-        Consume(5, "Malformed legacy command", "no function byte");
-        return Parse::Done;
-    }
-    if (Avail() < 6)
-        return Parse::NeedMore;
-    const std::uint8_t fn = at(5);
+    std::size_t p = 0;
+    std::uint8_t fn = 0;
+    if (const auto early = ParseConfigHead("Malformed legacy command", p, fn))
+        return *early;
 
     if (fn == 0x03) {
         // The multi-record switch write: the header is followed by up to seven

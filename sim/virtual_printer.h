@@ -127,6 +127,7 @@ private:
 
     void ParseInput();
     Parse ParseOne();
+    std::optional<Parse> ParseConfigHead(const char* malformed, std::size_t& p, std::uint8_t& fn);
     Parse ParseStandard();      // 1D 28 45
     Parse ParseLegacy();        // 08 5E 45
     Parse ParseLegacyRecord();  // one record of the legacy switch write
