@@ -40,4 +40,17 @@ void WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting&
     RegWriteDword(store, kTessalyKey, kValueFlowcontrol, static_cast<std::uint32_t>(s.flowControl));
 }
 
+ConnectionParams ToConnectionParams(const CommunicationSetting& setting)
+{
+    ConnectionParams params;
+    params.portName = setting.portName;
+    params.baudRate = setting.rate;
+    params.dataBits = setting.dataBits;
+    params.parity = setting.parity;
+    params.stopBits = setting.stopBits;
+    params.flowControl = setting.flowControl;
+    params.portType = setting.interface;
+    return params;
+}
+
 } // namespace tessaly

@@ -37,6 +37,9 @@ struct CommunicationSetting {
 // whether "uPortType" existed; setting is unchanged when it did not.
 bool ReadCommunicationSetting(RegistryStore& store, CommunicationSetting& setting);
 
+// The setting as the link takes it; the PortType is the interface.
+ConnectionParams ToConnectionParams(const CommunicationSetting& setting);
+
 // Writes all seven values; failures are not reported (the setting is then
 // simply not remembered).
 void WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& setting);

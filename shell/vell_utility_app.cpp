@@ -1,5 +1,6 @@
 #include "shell/vell_utility_app.h"
 
+#include "firmware/cfirmwaredn_dlg.h"
 #include "link/cdev.h"
 #include "link/port_names.h"
 #include "link/usb_discovery.h"
@@ -8,10 +9,26 @@
 #include "support/clock.h"
 #include "support/registry_store.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace tessaly {
+
+bool CVellUtilityApp::ChooseLanguage(const QString& localeName, const QStringList& folders)
+{
+    if (pack_.translator)
+        return true;
+    pack_ = LoadLanguagePack(LanguagePackName(localeName), folders);
+    if (!pack_.translator)
+        return false;
+    QCoreApplication::installTranslator(pack_.translator.get());
+    return true;
+}
 
 bool CVellUtilityApp::InitInstance()
 {
+    ChooseLanguage(UserInterfaceLanguage(), LanguagePackFolders());
+
     const DeskServices services{RegistryStore::Default(), RealClock::Instance(), CDev::DefaultSeam(),
                                 UdevUsbPrinterEnumerator::Instance(), ComPortResolver::Default()};
     CVellUtilityDlg dialog(services);
@@ -19,6 +36,15 @@ bool CVellUtilityApp::InitInstance()
     // main window; button 1000 runs the editor start on them.
     VmsmEditorTool vmsmEditor(dialog.Printer(), &services.store);
     dialog.toolStarts.settingsEditor = [&vmsmEditor](CVellUtilityDlg& window) { vmsmEditor.Run(&window); };
+    // Button 1002: the firmware window with the collected setting, on a link
+    // of its own.
+    dialog.toolStarts.firmwareDownload = [&services](CVellUtilityDlg& window) {
+        CFirmwarednDlg firmware(services.clock, services.os, &services.resolver, nullptr, &window);
+        firmware.SetPortValues(ToConnectionParams(window.Setting()));
+        firmware.exec();
+    };
+    if (options_.firmwareManager)
+        dialog.OfferFirmwareManager();
     dialog.exec();
     return false;
 }

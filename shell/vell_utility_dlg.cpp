@@ -2,11 +2,13 @@
 
 #include "link/port_names.h"
 #include "link/usb_discovery.h"
+#include "shell/about_dlg.h"
 #include "shell/address_fields.h"
 #include "support/registry_store.h"
 #include "support/ui/message_boxes.h"
 #include "support/ui/string_text.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +27,7 @@ namespace tessaly {
 namespace {
 
 // Numbered strings of the main window.
+constexpr int kStrAbout = 101;
 constexpr int kStrDescription = 102;
 constexpr int kStrTitle = 103;
 constexpr int kStrPort = 104;
@@ -181,7 +184,8 @@ void CVellUtilityDlg::BuildControls()
     firmwareButton_ = newButton(tr("Firmware Manager"), "firmwareManagerButton", IdcFirmwareManager);
     exitButton_ = newButton(tr("Exit"), "exitButton", IdcExit);
     exitButton_->setDefault(true);
-    // The firmware download has no way in: its button is never shown.
+    // The firmware download is for technicians: its button stays hidden
+    // unless the program was started with --firmware.
     firmwareButton_->setVisible(false);
     firmwareButton_->setEnabled(false);
 
@@ -223,10 +227,37 @@ void CVellUtilityDlg::BuildControls()
     connect(nvButton_, &QPushButton::clicked, this, [this] { RunTool(toolStarts.nvImageManager, true); });
     connect(firmwareButton_, &QPushButton::clicked, this, [this] { RunTool(toolStarts.firmwareDownload, false); });
     connect(exitButton_, &QPushButton::clicked, this, [this] { OnExit(); });
+
+    // Linux window managers give a program no system menu to extend: the
+    // About entry lives in the window's context menu (right click, or the
+    // Menu key / Shift+F10) and on F1.
+    aboutAction_ = new QAction(this);
+    aboutAction_->setObjectName(QStringLiteral("aboutAction"));
+    aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    aboutAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(aboutAction_, &QAction::triggered, this, [this] { ShowAbout(); });
+    addAction(aboutAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CVellUtilityDlg::ShowAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CVellUtilityDlg::OfferFirmwareManager()
+{
+    firmwareButton_->setVisible(true);
+    firmwareButton_->setEnabled(true);
 }
 
 void CVellUtilityDlg::Start()
 {
+    // The About entry, when its text is not empty.
+    const QString aboutText = StringText(kStrAbout);
+    aboutAction_->setText(aboutText);
+    aboutAction_->setVisible(!aboutText.isEmpty());
     setWindowIcon(icon_);
 
     {
@@ -443,13 +474,8 @@ void CVellUtilityDlg::Collect()
 
 void CVellUtilityDlg::HandOver()
 {
-    tessaly::ConnectionParams& params = printer_.ConnectionParams;
-    params.portName = setting_.portName;
-    params.baudRate = setting_.rate;
-    params.dataBits = setting_.dataBits;
-    params.parity = setting_.parity;
-    params.stopBits = setting_.stopBits;
-    params.flowControl = setting_.flowControl;
+    // The PortType was set by Collect: the interface.
+    printer_.ConnectionParams = ToConnectionParams(setting_);
     printer_.ApplyConnectionParams();
 }
 

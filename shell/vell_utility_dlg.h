@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -87,6 +88,13 @@ public:
     // ConnectionParams and from there into its link.
     void HandOver();
 
+    // Shows and enables button 1002 "Firmware Manager" (the program's
+    // --firmware option, for technicians); otherwise it stays hidden.
+    void OfferFirmwareManager();
+    // The About box, modal. The window's context menu and F1 open it.
+    void ShowAbout();
+    QAction* AboutAction() const { return aboutAction_; }
+
     CCommonUtil& Printer() { return printer_; }
     const CommunicationSetting& Setting() const { return setting_; }
     // Device paths of the USB entries of the Port list, in list order.
@@ -128,6 +136,7 @@ private:
     QPushButton* nvButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     QPushButton* firmwareButton_ = nullptr;
+    QAction* aboutAction_ = nullptr;
 
     QString description_;
     QIcon icon_;

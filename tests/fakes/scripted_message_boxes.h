@@ -27,6 +27,9 @@ public:
     std::deque<QStringList> fileSelections;
     std::vector<Shown> shown;
     int fileDialogs = 0;
+    // What the last file dialog was opened with.
+    QString fileDirectory;
+    QString fileFilter;
 
     int Show(QWidget*, const QString& text, const QString& caption, Icon icon, Buttons buttons) override
     {
@@ -39,9 +42,12 @@ public:
         return buttons == YesNo || buttons == YesNoCancel ? AnswerYes : AnswerOk;
     }
 
-    QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&, bool) override
+    QStringList OpenFileNames(QWidget*, const QString&, const QString& directory, const QString& filter,
+                              bool) override
     {
         ++fileDialogs;
+        fileDirectory = directory;
+        fileFilter = filter;
         if (fileSelections.empty())
             return {};
         QStringList s = fileSelections.front();

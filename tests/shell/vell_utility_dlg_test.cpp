@@ -9,12 +9,14 @@
 #include "support/registry.h"
 #include "support/registry_store.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -597,4 +599,72 @@ TEST_F(DeskWindow, ThePortListShowsTheDeviceThatAComNameOpens)
     List("portList")->setCurrentIndex(1);
     EXPECT_FALSE(List("portList")->toolTip().contains("/dev/"));
     EXPECT_TRUE(List("portList")->toolTip().contains("COM2"));
+}
+
+// The firmware download is for technicians: its button appears only when
+// the program is asked for it (--firmware), and then runs the firmware tool
+// with the collected setting, without touching the window's own link.
+TEST_F(DeskWindow, TheFirmwareManagerIsOfferedOnRequestAndGetsTheCollectedSetting)
+{
+    Open();
+    auto* button = Get<QPushButton>("firmwareManagerButton");
+    EXPECT_TRUE(button->isHidden());
+    dlg->OfferFirmwareManager();
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_TRUE(button->isEnabled());
+
+    Choose(PortTcpIp);
+    Ip()->clear();
+    QTest::keyClicks(Ip(), "10.0.0.7");
+    int runs = 0;
+    dlg->toolStarts.firmwareDownload = [&](CVellUtilityDlg& d) {
+        ++runs;
+        const ConnectionParams params = ToConnectionParams(d.Setting());
+        EXPECT_EQ(params.portName, "NET10.0.0.7");
+        EXPECT_EQ(params.baudRate, 9100u);
+        EXPECT_EQ(params.portType, PortTcpIp);
+        // No hand-over: the window's link keeps its own values.
+        EXPECT_NE(d.Printer().link.portName, "NET10.0.0.7");
+    };
+    button->click();
+    EXPECT_EQ(runs, 1);
+}
+
+// No system menu to extend on Linux: "&About Tessaly" is in the window's
+// context menu and on F1, and opens the About box.
+TEST_F(DeskWindow, TheAboutBoxOpensFromTheContextMenuEntryAndF1)
+{
+    Open();
+    QAction* about = dlg->AboutAction();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "&About Tessaly");
+    EXPECT_TRUE(dlg->actions().contains(about));
+    EXPECT_EQ(dlg->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(about->shortcut(), QKeySequence(Qt::Key_F1));
+
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    int opened = 0;
+    QString title, text;
+    auto answer = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == dlg.get())
+            return;
+        ++opened;
+        title = box->windowTitle();
+        if (auto* label = box->findChild<QLabel*>("aboutText"))
+            text = label->text();
+        if (auto* ok = box->findChild<QPushButton*>("okButton"))
+            ok->click();
+    };
+    QTimer::singleShot(0, answer);
+    QTest::keyClick(dlg.get(), Qt::Key_F1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(title, "About Tessaly");
+    EXPECT_EQ(text, "Tessaly ");
+
+    QTimer::singleShot(0, answer);
+    about->trigger();
+    EXPECT_EQ(opened, 2);
+    dlg->hide();
 }
