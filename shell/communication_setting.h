@@ -37,8 +37,9 @@ struct CommunicationSetting {
 // whether "uPortType" existed; setting is unchanged when it did not.
 bool ReadCommunicationSetting(RegistryStore& store, CommunicationSetting& setting);
 
-// Writes all seven values; failures are not reported (the setting is then
-// simply not remembered).
-void WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& setting);
+// Writes all seven values in one transaction. Returns whether they were
+// saved; on failure (the store busy with another program, or unusable)
+// none of them is.
+bool WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& setting);
 
 } // namespace tessaly
