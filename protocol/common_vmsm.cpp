@@ -227,6 +227,9 @@ int CCommonVmsm::SaveSettings(const std::string& keyPath)
 // damaged store can never put the editors outside their lists.
 int CCommonVmsm::LoadSettings(RegistryStore& store, const std::string& keyPath)
 {
+    // One view of the store for the whole record, so that a save by another
+    // program at the same moment is seen wholly or not at all.
+    RegistryTransaction snapshot(store, RegistryTransaction::Read);
     auto load = [&](const RegField& f) {
         std::uint32_t raw = 0;
         int value = f.def;
@@ -244,14 +247,17 @@ int CCommonVmsm::LoadSettings(RegistryStore& store, const std::string& keyPath)
     return 1;
 }
 
+// The record is saved in one transaction: another program, or this one
+// after a crash, finds either the whole old record or the whole new one.
 int CCommonVmsm::SaveSettings(RegistryStore& store, const std::string& keyPath)
 {
+    RegistryTransaction record(store);
     for (const RegField& f : kRegFields)
         RegWriteDword(store, keyPath, f.saveName, static_cast<std::uint32_t>(this->*f.field));
     RegWriteString(store, keyPath, "Fwver", util_ ? util_->FirmwareText : std::string());
     RegWriteDword(store, keyPath, "Msrmode", MsrSetValue());
     RegWriteDword(store, keyPath, kRegSentinel.saveName, static_cast<std::uint32_t>(Sentinel));
-    return 1;
+    return record.Commit() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- decoding

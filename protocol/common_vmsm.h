@@ -69,8 +69,10 @@ public:
     ProtocolFamily Family() const;
 
     // Registry copy of the record under HKEY_LOCAL_MACHINE\<keyPath>
-    // (normally kTessalyKey). Both always return 1. The forms without a
-    // store use the default store.
+    // (normally kTessalyKey), each in one transaction. LoadSettings always
+    // returns 1; SaveSettings returns 1 when the whole record was saved and
+    // 0 when nothing of it was (the store busy with another program, or
+    // unusable). The forms without a store use the default store.
     int LoadSettings(const std::string& keyPath);
     int SaveSettings(const std::string& keyPath);
     int LoadSettings(RegistryStore& store, const std::string& keyPath);

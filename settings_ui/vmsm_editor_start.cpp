@@ -5,7 +5,10 @@
 #include "settings_ui/cdlg_vmsm.h"
 #include "settings_ui/cvmsm_pro_dlg.h"
 #include "support/ui/message_boxes.h"
+#include "support/registry_store.h"
 #include "support/ui/string_text.h"
+
+#include <QObject>
 
 namespace tessaly {
 
@@ -120,10 +123,8 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
         MessageBoxes::Current().Show(parent, text, StringText(kCaptionString));
     };
 
-    if (seams.store)
-        vmsm.LoadSettings(*seams.store, keyPath);
-    else
-        vmsm.LoadSettings(keyPath);
+    RegistryStore& store = seams.store ? *seams.store : RegistryStore::Default();
+    vmsm.LoadSettings(store, keyPath);
     printer.ApplyConnectionParams();
     vmsm.Bind(printer);
 
@@ -167,11 +168,18 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
         }
     }
 
-    if (seams.store)
-        vmsm.SaveSettings(*seams.store, keyPath);
-    else
-        vmsm.SaveSettings(keyPath);
+    // The printer has its new settings either way, so the user is still asked
+    // to reset its power; a copy that did not reach the store (busy with
+    // another program, or living in memory for this run) is said so.
+    const bool copySaved = vmsm.SaveSettings(store, keyPath) == 1 && !store.InMemory();
     printer.link.Close();
+    if (!copySaved) {
+        MessageBoxes::Current().Show(parent,
+                                     StringText(kSavedString) + QStringLiteral("\r\n\r\n")
+                                         + QObject::tr("The settings were not saved on this computer."),
+                                     StringText(kCaptionString), MessageBoxes::Warning);
+        return VmsmEditorOutcome::SavedToPrinterOnly;
+    }
     tell(StringText(kSavedString));
     return VmsmEditorOutcome::Saved;
 }

@@ -34,10 +34,11 @@ void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record);
 
 // How a run of the editor start ended.
 enum class VmsmEditorOutcome {
-    ReadFailed,      // the runner's read ended cancelled; its message was shown
-    EditorCancelled, // the user left the editor with Cancel
-    WriteFailed,     // the write or factory default ended cancelled
-    Saved,           // written, the registry copy saved
+    ReadFailed,         // the runner's read ended cancelled; its message was shown
+    EditorCancelled,    // the user left the editor with Cancel
+    WriteFailed,        // the write or factory default ended cancelled
+    Saved,              // written, the registry copy saved
+    SavedToPrinterOnly, // written, but the registry copy could not be saved
 };
 
 // What the editor start runs its windows with: the programs leave both
@@ -55,7 +56,8 @@ struct VmsmEditorSeams {
 // collected the communication setting into printer.ConnectionParams: load
 // the registry copy of the record, hand the setting to the link, read the
 // printer, run the editor, write the record or restore the factory
-// settings, save the registry copy and tell the user. The link is closed
+// settings, save the registry copy and tell the user (also when the copy
+// could not be saved). The link is closed
 // when it returns.
 VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVmsm& vmsm, VmsmSettingsPages& pages,
                                 const std::string& keyPath = kTessalyKey, const VmsmEditorSeams& seams = {});

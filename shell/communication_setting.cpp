@@ -6,6 +6,8 @@ namespace tessaly {
 
 bool ReadCommunicationSetting(RegistryStore& store, CommunicationSetting& setting)
 {
+    // One view of the store for all seven values (see Write below).
+    RegistryTransaction snapshot(store, RegistryTransaction::Read);
     std::uint32_t portType = 0;
     if (!RegReadDword(store, kTessalyKey, kValuePortType, portType))
         return false;
@@ -29,8 +31,10 @@ bool ReadCommunicationSetting(RegistryStore& store, CommunicationSetting& settin
     return true;
 }
 
-void WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& s)
+bool WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& s)
 {
+    // The seven values are one record: saved together or not at all.
+    RegistryTransaction record(store);
     RegWriteDword(store, kTessalyKey, kValuePortType, static_cast<std::uint32_t>(s.interface));
     RegWriteString(store, kTessalyKey, kValuePort, s.portName);
     RegWriteDword(store, kTessalyKey, kValueBaudrate, s.rate);
@@ -38,6 +42,7 @@ void WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting&
     RegWriteDword(store, kTessalyKey, kValueParity, static_cast<std::uint32_t>(s.parity));
     RegWriteDword(store, kTessalyKey, kValueStopbit, static_cast<std::uint32_t>(s.stopBits));
     RegWriteDword(store, kTessalyKey, kValueFlowcontrol, static_cast<std::uint32_t>(s.flowControl));
+    return record.Commit();
 }
 
 ConnectionParams ToConnectionParams(const CommunicationSetting& setting)

@@ -40,8 +40,9 @@ bool ReadCommunicationSetting(RegistryStore& store, CommunicationSetting& settin
 // The setting as the link takes it; the PortType is the interface.
 ConnectionParams ToConnectionParams(const CommunicationSetting& setting);
 
-// Writes all seven values; failures are not reported (the setting is then
-// simply not remembered).
-void WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& setting);
+// Writes all seven values in one transaction. Returns whether they were
+// saved; on failure (the store busy with another program, or unusable)
+// none of them is.
+bool WriteCommunicationSetting(RegistryStore& store, const CommunicationSetting& setting);
 
 } // namespace tessaly

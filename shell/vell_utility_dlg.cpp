@@ -490,10 +490,18 @@ void CVellUtilityDlg::RunTool(const std::function<void(CVellUtilityDlg&)>& tool,
         printer_.link.Close();
 }
 
+// The setting is saved on Exit. When it cannot be (another program holds
+// the store, or the store lives in memory for this run), the user is told
+// and may stay to try again.
 void CVellUtilityDlg::OnExit()
 {
     Collect();
-    WriteCommunicationSetting(services_.store, setting_);
+    const bool saved = WriteCommunicationSetting(services_.store, setting_) && !services_.store.InMemory();
+    if (!saved
+        && MessageBoxes::Current().Show(this, tr("The communication setting was not saved.\r\nExit anyway?"),
+                                        StringText(kStrCaption), MessageBoxes::Warning, MessageBoxes::YesNo)
+            != MessageBoxes::AnswerYes)
+        return;
     accept();
 }
 

@@ -14,9 +14,6 @@ namespace tessaly {
 
 namespace {
 
-// How long a writer waits for another program's transaction to finish.
-constexpr int kBusyTimeoutMs = 5000;
-
 // Key paths: '\' separated, no empty parts, compared in lower case.
 std::vector<std::string> SplitKey(const std::string& key)
 {
@@ -103,16 +100,25 @@ std::unique_ptr<RegistryStore>& DefaultSlot()
 
 } // namespace
 
-RegistryStore::RegistryStore(const std::string& path) : path_(path)
+RegistryStore::RegistryStore(const std::string& path, std::chrono::milliseconds busyTimeout)
+    : path_(path), busyTimeoutMs_(static_cast<int>(busyTimeout.count()))
 {
-    if (OpenFile() && PrepareSchema())
+    OpenResult result = OpenFile();
+    if (result.failure == OpenFailure::None)
+        result = PrepareSchema();
+    if (result.failure == OpenFailure::None)
         return;
-    // The file is there but is not a usable store: keep it for the user and
-    // start again with an empty one.
-    MoveAside();
-    if (OpenFile() && PrepareSchema())
-        return;
-    OpenInMemory();
+    if (result.failure == OpenFailure::Damaged) {
+        // The file is not a usable store: keep it for the user and start
+        // again with an empty one.
+        MoveAside();
+        result = OpenFile();
+        if (result.failure == OpenFailure::None)
+            result = PrepareSchema();
+        if (result.failure == OpenFailure::None)
+            return;
+    }
+    OpenInMemory(result.reason);
 }
 
 RegistryStore::~RegistryStore()
@@ -120,7 +126,16 @@ RegistryStore::~RegistryStore()
     sqlite3_close_v2(db_);
 }
 
-bool RegistryStore::OpenFile()
+// A failure is damage only when SQLite says the file is no database or is
+// corrupt; busy, locked, read-only, full or unopenable files are kept.
+RegistryStore::OpenResult RegistryStore::Failed(int rc) const
+{
+    const int primary = rc & 0xFF;
+    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return {damaged ? OpenFailure::Damaged : OpenFailure::Unusable, sqlite3_errstr(rc)};
+}
+
+RegistryStore::OpenResult RegistryStore::OpenFile()
 {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -128,16 +143,22 @@ bool RegistryStore::OpenFile()
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ec);
+    // A folder, a FIFO or a device in the store's place is never opened (a
+    // FIFO would block the start) and never moved.
+    const auto status = std::filesystem::status(path_, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return {OpenFailure::Unusable, "not a regular file"};
     const int rc = sqlite3_open_v2(path_.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        return false;
+        return Failed(rc);
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    return true;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    return {};
 }
 
 bool RegistryStore::Exec(const char* sql)
@@ -145,31 +166,50 @@ bool RegistryStore::Exec(const char* sql)
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool RegistryStore::PrepareSchema()
+RegistryStore::OpenResult RegistryStore::PrepareSchema()
 {
     if (!db_)
-        return false;
-    if (!inMemory_ && !Exec("PRAGMA journal_mode=WAL"))
-        return false;
+        return {OpenFailure::Unusable, "no database"};
+    if (!inMemory_) {
+        const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return Failed(rc);
+    }
     {
         Statement check(db_, "PRAGMA quick_check");
-        if (!check.ok() || check.Step() != SQLITE_ROW)
-            return false;
+        if (!check.ok())
+            return Failed(sqlite3_extended_errcode(db_));
+        const int rc = check.Step();
+        if (rc != SQLITE_ROW)
+            return Failed(rc);
         const auto* result = sqlite3_column_text(check.get(), 0);
         if (!result || std::string(reinterpret_cast<const char*>(result)) != "ok")
-            return false;
+            return {OpenFailure::Damaged, "failed its quick check"};
     }
-    if (!Exec("CREATE TABLE IF NOT EXISTS reg_keys ("
-              " key_lc TEXT PRIMARY KEY, key TEXT NOT NULL)")
-        || !Exec("CREATE TABLE IF NOT EXISTS reg_values ("
-                 " key_lc TEXT NOT NULL, name_lc TEXT NOT NULL, name TEXT NOT NULL,"
-                 " type INTEGER NOT NULL, data BLOB NOT NULL,"
-                 " PRIMARY KEY (key_lc, name_lc))"))
-        return false;
+    // A file that can be read but not written (a read-only file or medium)
+    // is kept as it is: saving into it would fail on every write.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return {OpenFailure::Unusable, "read-only"};
+    for (const char* sql : {"CREATE TABLE IF NOT EXISTS reg_keys ("
+                            " key_lc TEXT PRIMARY KEY, key TEXT NOT NULL)",
+                            "CREATE TABLE IF NOT EXISTS reg_values ("
+                            " key_lc TEXT NOT NULL, name_lc TEXT NOT NULL, name TEXT NOT NULL,"
+                            " type INTEGER NOT NULL, data BLOB NOT NULL,"
+                            " PRIMARY KEY (key_lc, name_lc))"}) {
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return Failed(rc);
+    }
     // A file with tables of another shape is not ours to use.
     Statement probe(db_, "SELECT key_lc, name_lc, name, type, data FROM reg_values LIMIT 0");
     Statement probeKeys(db_, "SELECT key_lc, key FROM reg_keys LIMIT 0");
-    return probe.ok() && probeKeys.ok();
+    for (const Statement* st : {&probe, &probeKeys}) {
+        if (st->ok())
+            continue;
+        const int rc = sqlite3_extended_errcode(db_);
+        return rc == SQLITE_ERROR ? OpenResult{OpenFailure::Damaged, "tables of another shape"} : Failed(rc);
+    }
+    return {};
 }
 
 void RegistryStore::MoveAside()
@@ -203,17 +243,44 @@ void RegistryStore::MoveAside()
                  path_.c_str(), target.c_str());
 }
 
-void RegistryStore::OpenInMemory()
+// Copies what the file holds into the in-memory store, so that a store that
+// can be read but not written still gives this run the user's settings.
+bool RegistryStore::CopyFileIntoMemory()
+{
+    sqlite3* file = nullptr;
+    bool copied = false;
+    if (sqlite3_open_v2(path_.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(db_, "main", file, "main")) {
+            copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+        }
+    }
+    sqlite3_close_v2(file);
+    return copied;
+}
+
+void RegistryStore::OpenInMemory(const std::string& reason)
 {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     inMemory_ = true;
-    std::fprintf(stderr, "tessaly: cannot use settings store %s; settings of this run will not be kept\n",
-                 path_.c_str());
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !PrepareSchema()) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+    std::error_code ec;
+    const bool fileThere = std::filesystem::is_regular_file(path_, ec);
+    bool copied = false;
+    if (sqlite3_open(":memory:", &db_) == SQLITE_OK) {
+        copied = fileThere && CopyFileIntoMemory() && PrepareSchema().failure == OpenFailure::None;
+        if (!copied) {
+            // Start empty: drop whatever a partial copy left.
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            if (sqlite3_open(":memory:", &db_) != SQLITE_OK || PrepareSchema().failure != OpenFailure::None) {
+                sqlite3_close_v2(db_);
+                db_ = nullptr;
+            }
+        }
     }
+    std::fprintf(stderr, "tessaly: cannot use settings store %s (%s); left it as it is, %s; settings of this run will not be kept\n",
+                 path_.c_str(), reason.c_str(), copied ? "working on a copy in memory" : "starting with defaults in memory");
 }
 
 std::string RegistryStore::DefaultPath()
@@ -254,13 +321,9 @@ bool RegistryStore::KeyExists(const std::string& key)
     return st.Step() == SQLITE_ROW;
 }
 
-bool RegistryStore::CreateKey(const std::string& key)
+bool RegistryStore::InsertKeys(const std::string& key)
 {
-    if (!db_)
-        return false;
     const auto parts = SplitKey(key);
-    if (parts.empty())
-        return false;
     Statement st(db_, "INSERT OR IGNORE INTO reg_keys (key_lc, key) VALUES (?1, ?2)");
     if (!st.ok())
         return false;
@@ -273,6 +336,36 @@ bool RegistryStore::CreateKey(const std::string& key)
             return false;
     }
     return true;
+}
+
+template <typename ChangeFn>
+bool RegistryStore::RunChange(ChangeFn&& change)
+{
+    if (!db_)
+        return false;
+    if (transactionDepth_ > 0) {
+        // Inside a record's transaction: once one change failed, the record
+        // is not saved, so the rest is not even tried.
+        if (transactionFailed_)
+            return false;
+        const bool ok = change();
+        if (!ok)
+            transactionFailed_ = true;
+        return ok;
+    }
+    if (!Exec("BEGIN IMMEDIATE"))
+        return false;
+    if (change() && Exec("COMMIT"))
+        return true;
+    Exec("ROLLBACK");
+    return false;
+}
+
+bool RegistryStore::CreateKey(const std::string& key)
+{
+    if (SplitKey(key).empty())
+        return false;
+    return RunChange([&] { return InsertKeys(key); });
 }
 
 std::optional<RegValue> RegistryStore::QueryValue(const std::string& key, const std::string& name)
@@ -295,44 +388,98 @@ std::optional<RegValue> RegistryStore::QueryValue(const std::string& key, const 
     return v;
 }
 
-bool RegistryStore::SetValue(const std::string& key, const std::string& name, const RegValue& value)
+bool RegistryStore::Write(const std::string& key, const std::string& name, const RegValue& value)
 {
-    if (!db_ || SplitKey(key).empty())
+    if (!InsertKeys(key))
         return false;
-    if (!Exec("BEGIN IMMEDIATE"))
+    Statement st(db_, "INSERT INTO reg_values (key_lc, name_lc, name, type, data)"
+                      " VALUES (?1, ?2, ?3, ?4, ?5)"
+                      " ON CONFLICT (key_lc, name_lc) DO UPDATE SET"
+                      " name = excluded.name, type = excluded.type, data = excluded.data");
+    if (!st.ok())
         return false;
-    bool ok = CreateKey(key);
-    if (ok) {
-        Statement st(db_, "INSERT INTO reg_values (key_lc, name_lc, name, type, data)"
-                          " VALUES (?1, ?2, ?3, ?4, ?5)"
-                          " ON CONFLICT (key_lc, name_lc) DO UPDATE SET"
-                          " name = excluded.name, type = excluded.type, data = excluded.data");
-        ok = st.ok();
-        if (ok) {
-            st.Bind(1, NormalKey(key));
-            st.Bind(2, Lower(name));
-            st.Bind(3, name);
-            st.BindInt(4, value.type);
-            st.BindBlob(5, value.data);
-            ok = st.Step() == SQLITE_DONE;
-        }
-    }
-    if (ok && Exec("COMMIT"))
-        return true;
-    Exec("ROLLBACK");
-    return false;
+    st.Bind(1, NormalKey(key));
+    st.Bind(2, Lower(name));
+    st.Bind(3, name);
+    st.BindInt(4, value.type);
+    st.BindBlob(5, value.data);
+    return st.Step() == SQLITE_DONE;
 }
 
-bool RegistryStore::DeleteValue(const std::string& key, const std::string& name)
+bool RegistryStore::SetValue(const std::string& key, const std::string& name, const RegValue& value)
 {
-    if (!db_)
+    if (SplitKey(key).empty())
         return false;
+    return RunChange([&] { return Write(key, name, value); });
+}
+
+bool RegistryStore::Remove(const std::string& key, const std::string& name, bool& removed)
+{
     Statement st(db_, "DELETE FROM reg_values WHERE key_lc = ?1 AND name_lc = ?2");
     if (!st.ok())
         return false;
     st.Bind(1, NormalKey(key));
     st.Bind(2, Lower(name));
-    return st.Step() == SQLITE_DONE && sqlite3_changes(db_) > 0;
+    if (st.Step() != SQLITE_DONE)
+        return false;
+    removed = sqlite3_changes(db_) > 0;
+    return true;
+}
+
+bool RegistryStore::DeleteValue(const std::string& key, const std::string& name)
+{
+    // A value that is not there is no failure of a transaction around it.
+    bool removed = false;
+    return RunChange([&] { return Remove(key, name, removed); }) && removed;
+}
+
+// ---------------------------------------------------------------- transaction
+
+RegistryTransaction::RegistryTransaction(RegistryStore& store, Mode mode) : store_(store)
+{
+    if (store_.transactionDepth_++ > 0) {
+        began_ = !store_.transactionFailed_;
+        return;
+    }
+    outermost_ = true;
+    began_ = store_.db_ && store_.Exec(mode == Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    // Changes made while the transaction could not begin are refused, so
+    // that none of them is saved on its own.
+    store_.transactionFailed_ = !began_;
+}
+
+RegistryTransaction::~RegistryTransaction()
+{
+    if (finished_)
+        return;
+    if (!outermost_) {
+        // An inner transaction left without Commit gave up its part of the
+        // record: the outer one must not save the rest.
+        store_.transactionFailed_ = true;
+        --store_.transactionDepth_;
+        return;
+    }
+    if (began_)
+        store_.Exec("ROLLBACK");
+    store_.transactionDepth_ = 0;
+    store_.transactionFailed_ = false;
+}
+
+bool RegistryTransaction::Commit()
+{
+    if (finished_)
+        return false;
+    finished_ = true;
+    if (!outermost_) {
+        --store_.transactionDepth_;
+        return !store_.transactionFailed_;
+    }
+    bool ok = began_ && !store_.transactionFailed_ && store_.Exec("COMMIT");
+    if (!ok && began_)
+        store_.Exec("ROLLBACK");
+    store_.transactionDepth_ = 0;
+    store_.transactionFailed_ = false;
+    return ok;
 }
 
 } // namespace tessaly

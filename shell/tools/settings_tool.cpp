@@ -69,6 +69,15 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    // A store that could not be opened lives in memory for this run: a
+    // change would be lost at once, so it is refused rather than reported
+    // as done.
+    const bool changes = command == "set-string" || command == "set-dword" || command == "delete";
+    if (changes && store.InMemory()) {
+        std::fprintf(stderr, "tessaly-settings: the settings store %s cannot be written now; nothing was changed\n",
+                     store.Path().c_str());
+        return 1;
+    }
     if (command == "set-string" && argc == 5)
         return RegWriteString(store, key, name, argv[4]) ? 0 : 1;
     if (command == "set-dword" && argc == 5) {

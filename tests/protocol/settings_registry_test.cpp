@@ -1,6 +1,7 @@
 // The registry copy of the settings record: value names, types, order and
 // the defaults that stand in for missing or malformed values.
 #include "fakes/recording_seam.h"
+#include "fakes/store_races.h"
 #include "fakes/temp_dir.h"
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -165,4 +168,73 @@ TEST_F(SettingsRegistry, CopiesCarryEveryFieldAndTheBinding)
     EXPECT_EQ(vmsm.Density, 1);
     EXPECT_EQ(vmsm.EndSentinel[1], "!");
     EXPECT_EQ(vmsm.Util(), &util);
+}
+
+// ---------------------------------------------------------------- one record, one transaction
+
+namespace {
+
+// Two versions of the record that differ in every stored field.
+PrinterSettings Version(int v)
+{
+    PrinterSettings s;
+    s.Density = v ? 6 : 1;          s.Speed = v;             s.CodePage = v ? 7 : 3;
+    s.Service = v;                  s.FontType = v;          s.BeepPaper = v;
+    s.BeepLowBat = v;               s.TimeOff = v ? 50 : 10; s.TimeSave = v ? 70 : 20;
+    s.CuttingPosition = v ? 200 : 100; s.Msr = v ? 9 : 2;    s.Baudrate = v ? 38400 : 9600;
+    s.Databit = v ? 8 : 7;          s.Parity = v ? 2 : 1;    s.Flowcontrol = v ? 5 : 0;
+    s.Sentinel = v ? 2 : 1;
+    return s;
+}
+
+void SaveRecord(RegistryStore& store, int v)
+{
+    CCommonVmsm vmsm;
+    vmsm.Settings() = Version(v);
+    vmsm.SaveSettings(store, kTessalyKey);
+}
+
+std::string ReadRecord(RegistryStore& store)
+{
+    CCommonVmsm vmsm;
+    vmsm.LoadSettings(store, kTessalyKey);
+    for (int v : {0, 1})
+        if (vmsm.Settings() == Version(v))
+            return std::to_string(v);
+    return vmsm.Settings() == PrinterSettings() ? "none" : "mixed";
+}
+
+} // namespace
+
+TEST_F(SettingsRegistry, AProgramKilledWhileSavingLeavesOneWholeRecord)
+{
+    const auto found = KillWhileSaving(dir.File("killed.db"), 30, SaveRecord, ReadRecord);
+    EXPECT_EQ(std::count(found.begin(), found.end(), "mixed"), 0) << ::testing::PrintToString(found);
+    EXPECT_GT(std::count(found.begin(), found.end(), "0") + std::count(found.begin(), found.end(), "1"), 20);
+}
+
+TEST_F(SettingsRegistry, AReaderNeverSeesHalfOfOneSaveAndHalfOfTheNext)
+{
+    const auto found = ReadWhileSaving(dir.File("shared.db"), 300, SaveRecord, ReadRecord);
+    EXPECT_EQ(std::count(found.begin(), found.end(), "mixed"), 0);
+    EXPECT_GT(std::count(found.begin(), found.end(), "0") + std::count(found.begin(), found.end(), "1"), 0);
+}
+
+TEST_F(SettingsRegistry, ASaveWhileAnotherProgramHoldsTheStoreFailsAndChangesNothing)
+{
+    const std::string path = dir.File("busy.db");
+    RegistryStore busy(path, std::chrono::milliseconds(50));
+    SaveRecord(busy, 0);
+    {
+        StoreLockHolder other(path, StoreLockHolder::WriteLock);
+        CCommonVmsm vmsm;
+        vmsm.Settings() = Version(1);
+        EXPECT_EQ(vmsm.SaveSettings(busy, kTessalyKey), 0);
+    }
+    EXPECT_EQ(ReadRecord(busy), "0");
+    // Once the other program is done, the same save goes through.
+    CCommonVmsm vmsm;
+    vmsm.Settings() = Version(1);
+    EXPECT_EQ(vmsm.SaveSettings(busy, kTessalyKey), 1);
+    EXPECT_EQ(ReadRecord(busy), "1");
 }

@@ -6,6 +6,7 @@
 #include "settings_ui/vmsm_editor_start.h"
 
 #include "fakes/scripted_message_boxes.h"
+#include "fakes/store_races.h"
 #include "fakes/temp_dir.h"
 #include "fakes/virtual_timer_host.h"
 #include "find_control.h"
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace tessaly {
 namespace {
@@ -105,7 +108,8 @@ protected:
     }
 
     test::TempDir dir;
-    RegistryStore store{dir.File("registry.db")};
+    // Another program holding this store makes a save give up after 50 ms.
+    RegistryStore store{dir.File("registry.db"), std::chrono::milliseconds(50)};
     VirtualClock clock;
     sim::VirtualPrinter printer{clock};
     sim::SimSeam seam{clock, printer};
@@ -204,6 +208,29 @@ TEST_F(EditorStart, AFailedWriteShowsTheSaveFailureAndKeepsTheRegistryAsItWas)
     EXPECT_EQ(runs[1], "Failed to set initial command!"); // the runner's text is not shown
     EXPECT_EQ(util.link.connected, 0);
     EXPECT_FALSE(Has("Density"));
+}
+
+// The printer took its new settings, but its copy could not be saved on
+// this computer: the user still hears that the printer wants its power
+// reset, and that the copy was not saved.
+TEST_F(EditorStart, ACopyThatCannotBeSavedIsReportedAfterThePrinterWasSet)
+{
+    RegWriteDword(store, kTessalyKey, "Density", 4);
+    std::optional<test::StoreLockHolder> other;
+    user = [this, &other](CDlgVMSM& editor) {
+        Choose(editor, "Printing Density", 0); // density step 3
+        other.emplace(store.Path(), test::StoreLockHolder::WriteLock);
+        Press(editor, "Save");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::SavedToPrinterOnly);
+    other.reset();
+
+    ExpectOneMessage(kSaved + QStringLiteral("\r\n\r\nThe settings were not saved on this computer."));
+    EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Warning);
+    EXPECT_EQ(printer.SwitchValue(1).substr(5), "011"); // the printer has density 3
+    EXPECT_EQ(Dword("Density"), 4u);                    // the copy is the old one, whole
+    EXPECT_FALSE(Has("Fwver"));
+    EXPECT_EQ(util.link.connected, 0);
 }
 
 TEST_F(EditorStart, DefaultRestoresTheFactorySettingsOnly)

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -82,4 +83,20 @@ TEST(SettingsTool, RefusesBadInputWithoutTouchingTheStore)
     EXPECT_EQ(RunTool(dir, "get " + kMain + " uPortType").status, 1);
     EXPECT_EQ(RunTool(dir, "set-dword " + kMain + " uPortType 4294967295").status, 0);
     EXPECT_EQ(RunTool(dir, "get " + kMain + " uPortType").out, "4294967295\n");
+}
+
+TEST(SettingsTool, AStoreThatCannotBeOpenedIsNeitherChangedNorMoved)
+{
+    TempDir dir;
+    // A folder where the store file belongs: the tool works in memory, so
+    // every change is refused and the folder stays where it is.
+    std::filesystem::create_directories(dir.File("tessaly/registry.db"));
+    for (const std::string& change : {"set-string " + kPorts + " COM3 /dev/rfcomm0",
+                                      "set-dword " + kMain + " uPortType 3", "delete " + kPorts + " COM3"})
+        EXPECT_EQ(RunTool(dir, change).status, 1) << change;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("tessaly/registry.db")));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.File("tessaly")))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
 }

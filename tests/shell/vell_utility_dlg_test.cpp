@@ -1,6 +1,7 @@
 #include "shell/vell_utility_dlg.h"
 
 #include "fakes/scripted_message_boxes.h"
+#include "fakes/store_races.h"
 #include "fakes/temp_dir.h"
 #include "link/fake_lister.h"
 #include "link/port_names.h"
@@ -20,12 +21,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace tessaly;
 using tessaly::test::FakeLister;
 using tessaly::test::FakeUsbPrinters;
 using tessaly::test::ScriptedMessageBoxes;
+using tessaly::test::StoreLockHolder;
 using tessaly::test::TempDir;
 using tessaly::test::UsbOpenSeam;
 using tessaly::test::UsbSlot;
@@ -45,7 +50,8 @@ QStringList Entries(const QComboBox* list)
 class DeskWindow : public ::testing::Test {
 protected:
     TempDir dir;
-    RegistryStore store{dir.File("registry.db")};
+    // Another program holding this store makes a save give up after 50 ms.
+    RegistryStore store{dir.File("registry.db"), std::chrono::milliseconds(50)};
     VirtualClock clock;
     UsbOpenSeam seam;
     FakeUsbPrinters usb;
@@ -72,6 +78,7 @@ protected:
         return w;
     }
     QComboBox* List(const char* name) { return Get<QComboBox>(name); }
+    void Exit() { Get<QPushButton>("exitButton")->click(); }
     IpAddressEdit* Ip() { return Get<IpAddressEdit>("ipAddressEdit"); }
     QLineEdit* TcpPort() { return Get<QLineEdit>("tcpPortEdit"); }
 
@@ -667,4 +674,59 @@ TEST_F(DeskWindow, TheAboutBoxOpensFromTheContextMenuEntryAndF1)
     about->trigger();
     EXPECT_EQ(opened, 2);
     dlg->hide();
+}
+
+// The setting cannot be saved while another program holds the store: the
+// user is told and chooses whether to leave without it or to stay.
+TEST_F(DeskWindow, ExitTellsTheUserWhenTheSettingWasNotSaved)
+{
+    const QString kNotSaved = QStringLiteral("The communication setting was not saved.\r\nExit anyway?");
+    Save(PortSerial, "COM2", 9600);
+    for (const int answer : {int(MessageBoxes::AnswerNo), int(MessageBoxes::AnswerYes)}) {
+        SCOPED_TRACE(answer == MessageBoxes::AnswerYes ? "leave anyway" : "stay");
+        boxes.shown.clear();
+        Open();
+        Show();
+        Choose(PortTcpIp);
+        std::optional<StoreLockHolder> other(std::in_place, store.Path(), StoreLockHolder::WriteLock);
+        boxes.answers = {answer};
+        Exit();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, kNotSaved);
+        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tessaly"));
+        EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Warning);
+        EXPECT_EQ(boxes.shown[0].buttons, MessageBoxes::YesNo);
+        other.reset();
+        // Nothing of the setting was saved, not even in part.
+        EXPECT_EQ(Dword("uPortType"), 0u);
+        EXPECT_EQ(Text("uPort"), "COM2");
+        if (answer == MessageBoxes::AnswerYes) {
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+            continue;
+        }
+        // Staying: the window is still there, and once the other program
+        // let go, Exit saves as usual.
+        EXPECT_TRUE(dlg->isVisible());
+        Exit();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(Dword("uPortType"), 3u);
+        Save(PortSerial, "COM2", 9600);
+    }
+}
+
+TEST_F(DeskWindow, ExitOnAStoreThatLivesInMemoryTellsTheUserTheSettingIsNotKept)
+{
+    std::ofstream(dir.File("plain")) << "a file, not a folder";
+    testing::internal::CaptureStderr();
+    RegistryStore memoryOnly(dir.File("plain/tessaly/registry.db"));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(memoryOnly.InMemory());
+    CVellUtilityDlg window(DeskServices{memoryOnly, clock, seam, usb, resolver});
+    boxes.answers = {MessageBoxes::AnswerYes};
+    window.findChild<QPushButton*>(QStringLiteral("exitButton"))->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("The communication setting was not saved.\r\nExit anyway?"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
 }
