@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev
   libsqlite3-dev libudev-dev
+  dpkg-dev file
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

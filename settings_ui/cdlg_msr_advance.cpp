@@ -21,21 +21,21 @@ namespace {
 
 // The box's caption as the dialog template has it (no backslashes); the
 // string table's captions 236 and 237 replace it once the mode is toggled.
-const char* const kTemplateEntryModeCaption = "ASCII (ex: \"START(1)\")";
+const char* const kTemplateEntryModeCaption = QT_TRANSLATE_NOOP("CDlg_MsrAdvance", "ASCII (ex: \"START(1)\")");
 
 } // namespace
 
 CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CDlg_MsrAdvance"));
-    setWindowTitle(QStringLiteral("Advanced MSR Settings"));
+    setWindowTitle(tr("Advanced MSR Settings"));
 
-    auto* optionFrame = new QGroupBox(QStringLiteral("Sentinal Option"), this);
+    auto* optionFrame = new QGroupBox(tr("Sentinal Option"), this);
     auto* optionLayout = new QHBoxLayout(optionFrame);
-    const char* const radioTexts[] = {"None", "Static Sentinal", "Dynamic Sentinal"};
+    const char* const radioTexts[] = {QT_TR_NOOP("None"), QT_TR_NOOP("Static Sentinal"), QT_TR_NOOP("Dynamic Sentinal")};
     const char* const radioNames[] = {"radioSentinelNone", "radioSentinelStatic", "radioSentinelDynamic"};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(radioTexts[i]), optionFrame);
+        auto* radio = new QRadioButton(tr(radioTexts[i]), optionFrame);
         radio->setObjectName(QString::fromLatin1(radioNames[i]));
         NameControl(radio, radio->text());
         optionLayout->addWidget(radio);
@@ -46,11 +46,11 @@ CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
     auto* codes = new QGridLayout;
     for (int track = 0; track < 3; ++track) {
         const QString n = QString::number(track + 1);
-        auto* startLabel = new QLabel(QStringLiteral("Track%1 Start Code").arg(n), this);
+        auto* startLabel = new QLabel(tr("Track%1 Start Code").arg(n), this);
         auto* startEdit = new QLineEdit(this);
         startEdit->setObjectName(QStringLiteral("editTrack%1Start").arg(n));
         NameByLabel(startEdit, startLabel);
-        auto* endLabel = new QLabel(QStringLiteral("Track%1 End Code").arg(n), this);
+        auto* endLabel = new QLabel(tr("Track%1 End Code").arg(n), this);
         auto* endEdit = new QLineEdit(this);
         endEdit->setObjectName(QStringLiteral("editTrack%1End").arg(n));
         NameByLabel(endEdit, endLabel);
@@ -62,15 +62,15 @@ CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
         endEdits_[static_cast<std::size_t>(track)] = endEdit;
     }
 
-    entryMode_ = new QCheckBox(QString::fromLatin1(kTemplateEntryModeCaption), this);
+    entryMode_ = new QCheckBox(tr(kTemplateEntryModeCaption), this);
     entryMode_->setObjectName(QStringLiteral("checkEntryMode"));
     NameControl(entryMode_, entryMode_->text());
     connect(entryMode_, &QCheckBox::clicked, this, [this] { ToggleEntryMode(); });
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("buttonOk"));
     ok_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("buttonCancel"));
     NameControl(ok_, ok_->text());
     NameControl(cancel, cancel->text());
@@ -180,7 +180,7 @@ void CDlg_MsrAdvance::OnOk()
         failure = CheckSentinelCode(*order[i], i < 3);
 
     if (failure) {
-        MessageBoxes::Current().Show(this, StringText(157) + QStringLiteral("\r\n") + QString::fromLatin1(failure),
+        MessageBoxes::Current().Show(this, StringText(157) + QStringLiteral("\r\n") + tr(failure),
                                      StringText(238));
         return;
     }

@@ -22,13 +22,13 @@ CDlgVMSM::CDlgVMSM(CDlgVMSMTab1& page1, CDlgVMSMTab2& page2, CDlgVMSMTab3& page3
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabPages"));
 
-    save_ = new QPushButton(QStringLiteral("Save"), this);
+    save_ = new QPushButton(tr("Save"), this);
     save_->setObjectName(QStringLiteral("buttonSave"));
     save_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("buttonCancel"));
     cancel_->setAutoDefault(false);
-    default_ = new QPushButton(QStringLiteral("Default"), this);
+    default_ = new QPushButton(tr("Default"), this);
     default_->setObjectName(QStringLiteral("buttonDefault"));
     default_->setAutoDefault(false);
     for (QPushButton* b : {save_, cancel_, default_})

@@ -78,29 +78,30 @@ CDlgVMSMTab1::CDlgVMSMTab1(QWidget* parent) : CVmsmPage(parent)
     codePageList_ = new QComboBox(this);
     codePageList_->setObjectName(QStringLiteral("listCodePage"));
 
-    auto* fontFrame = new QGroupBox(QStringLiteral("Default Font Type"), this);
+    auto* fontFrame = new QGroupBox(tr("Default Font Type"), this);
     auto* fontLayout = new QVBoxLayout(fontFrame);
-    const char* const fontTexts[] = {"Font A ( 12 x 24 )", "Font B ( 9 x 17 ) ", "Font C ( 9 x 24 )"};
+    const char* const fontTexts[] = {QT_TR_NOOP("Font A ( 12 x 24 )"), QT_TR_NOOP("Font B ( 9 x 17 ) "),
+                                     QT_TR_NOOP("Font C ( 9 x 24 )")};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(fontTexts[i]), fontFrame);
+        auto* radio = new QRadioButton(tr(fontTexts[i]), fontFrame);
         radio->setObjectName(QStringLiteral("radioFont%1").arg(i));
         fontLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { ReadValues(); });
         fontRadios_[static_cast<std::size_t>(i)] = radio;
     }
 
-    auto* doubleByteFrame = new QGroupBox(QStringLiteral("Double Byte Font Mode"), this);
+    auto* doubleByteFrame = new QGroupBox(tr("Double Byte Font Mode"), this);
     auto* doubleByteLayout = new QHBoxLayout(doubleByteFrame);
-    const char* const onOff[] = {"Off", "On"};
+    const char* const onOff[] = {QT_TR_NOOP("Off"), QT_TR_NOOP("On")};
     for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(onOff[i]), doubleByteFrame);
+        auto* radio = new QRadioButton(tr(onOff[i]), doubleByteFrame);
         radio->setObjectName(QStringLiteral("radioDoubleByte%1").arg(QString::fromLatin1(onOff[i])));
         NameControl(radio, radio->text());
         doubleByteLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { ReadValues(); });
         doubleByteRadios_[static_cast<std::size_t>(i)] = radio;
     }
-    fontNameText_ = new QLabel(QStringLiteral("(KOREA C-5601)"), doubleByteFrame);
+    fontNameText_ = new QLabel(tr("(KOREA C-5601)"), doubleByteFrame);
     fontNameText_->setObjectName(QStringLiteral("textFontName"));
     doubleByteLayout->addWidget(fontNameText_);
 
@@ -108,9 +109,9 @@ CDlgVMSMTab1::CDlgVMSMTab1(QWidget* parent) : CVmsmPage(parent)
         connect(list, &QComboBox::activated, this, [this] { ReadValues(); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame(QStringLiteral("Printing Density"), densityList_, this));
-    layout->addWidget(Frame(QStringLiteral("Printing Speed"), speedList_, this));
-    layout->addWidget(Frame(QStringLiteral("Default Code Page"), codePageList_, this));
+    layout->addWidget(Frame(tr("Printing Density"), densityList_, this));
+    layout->addWidget(Frame(tr("Printing Speed"), speedList_, this));
+    layout->addWidget(Frame(tr("Default Code Page"), codePageList_, this));
     layout->addWidget(fontFrame);
     layout->addWidget(doubleByteFrame);
     layout->addStretch();
@@ -148,9 +149,9 @@ void CDlgVMSMTab1::Start()
 
     if (bluetoothFirmware) {
         fontRadios_[0]->setVisible(true);
-        fontRadios_[0]->setText(QStringLiteral("Font A ( 12 x 24 )"));
-        fontRadios_[1]->setText(QStringLiteral("Font B ( 9 x 17 ) "));
-        fontRadios_[2]->setText(QStringLiteral("Font C ( 9 x 24 )"));
+        fontRadios_[0]->setText(tr("Font A ( 12 x 24 )"));
+        fontRadios_[1]->setText(tr("Font B ( 9 x 17 ) "));
+        fontRadios_[2]->setText(tr("Font C ( 9 x 24 )"));
     } else {
         fontRadios_[0]->setVisible(false);
         fontRadios_[1]->setText(QStringLiteral("A ") + StringText(150) + QStringLiteral("(12x24)"));

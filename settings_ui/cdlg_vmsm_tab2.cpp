@@ -51,7 +51,7 @@ CDlgVMSMTab2::CDlgVMSMTab2(QWidget* parent) : CVmsmPage(parent)
     auto* grid = new QGridLayout(this);
     int row = 0;
     const auto addList = [&](const char* label, const char* name) {
-        auto* text = new QLabel(QString::fromLatin1(label), this);
+        auto* text = new QLabel(tr(label), this);
         auto* list = new QComboBox(this);
         list->setObjectName(QString::fromLatin1(name));
         NameByLabel(list, text);
@@ -62,27 +62,28 @@ CDlgVMSMTab2::CDlgVMSMTab2(QWidget* parent) : CVmsmPage(parent)
         return list;
     };
     const auto addEdit = [&](const char* label, const char* name, const char* unit) {
-        auto* text = new QLabel(QString::fromLatin1(label), this);
+        auto* text = new QLabel(tr(label), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         NameByLabel(edit, text);
         grid->addWidget(text, row, 0);
         grid->addWidget(edit, row, 1);
-        grid->addWidget(new QLabel(QString::fromLatin1(unit), this), row, 2);
+        grid->addWidget(new QLabel(tr(unit), this), row, 2);
         ++row;
         connect(edit, &QLineEdit::textEdited, this, [this] { ReadValues(); });
         return edit;
     };
 
-    serviceList_ = addList("Service :", "listService");
-    paperBeepList_ = addList("Paper End Beep :", "listPaperEndBeep");
-    lowBatteryBeepList_ = addList("Low Battery Beep :", "listLowBatteryBeep");
-    timeOffEdit_ = addEdit("Auto Power Off Time :", "editPowerOffTime", "min (0~90 ex> 30)");
-    timeSaveEdit_ = addEdit("Power Saving Time :", "editPowerSavingTime", "sec (0, 10~255 ex> 100)");
-    cuttingEdit_ = addEdit("Tear Off Position :", "editTearOffPosition", "units (0~320)");
-    msrList_ = addList("MSR Trigger :", "listMsrTrigger");
+    serviceList_ = addList(QT_TR_NOOP("Service :"), "listService");
+    paperBeepList_ = addList(QT_TR_NOOP("Paper End Beep :"), "listPaperEndBeep");
+    lowBatteryBeepList_ = addList(QT_TR_NOOP("Low Battery Beep :"), "listLowBatteryBeep");
+    timeOffEdit_ = addEdit(QT_TR_NOOP("Auto Power Off Time :"), "editPowerOffTime", QT_TR_NOOP("min (0~90 ex> 30)"));
+    timeSaveEdit_ = addEdit(QT_TR_NOOP("Power Saving Time :"), "editPowerSavingTime",
+                            QT_TR_NOOP("sec (0, 10~255 ex> 100)"));
+    cuttingEdit_ = addEdit(QT_TR_NOOP("Tear Off Position :"), "editTearOffPosition", QT_TR_NOOP("units (0~320)"));
+    msrList_ = addList(QT_TR_NOOP("MSR Trigger :"), "listMsrTrigger");
 
-    advance_ = new QPushButton(QStringLiteral("Advance"), this);
+    advance_ = new QPushButton(tr("Advance"), this);
     advance_->setObjectName(QStringLiteral("buttonAdvance"));
     advance_->setAutoDefault(false);
     NameControl(advance_, advance_->text());
@@ -141,9 +142,9 @@ bool CDlgVMSMTab2::ReadNumber(QLineEdit* edit, unsigned max, unsigned& value)
     unsigned typed = 0;
     QString failure;
     if (!ParseUnsigned(edit->text(), typed))
-        failure = QStringLiteral("Enter a positive integer.");
+        failure = tr("Enter a positive integer.");
     else if (typed > max)
-        failure = QStringLiteral("Enter an integer between %1 and %2.").arg(0).arg(max);
+        failure = tr("Enter an integer between %1 and %2.").arg(0).arg(max);
     if (!failure.isEmpty()) {
         MessageBoxes::Current().Show(this, failure, StringText(168), MessageBoxes::Warning);
         edit->setFocus();

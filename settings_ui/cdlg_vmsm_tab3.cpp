@@ -29,27 +29,27 @@ CDlgVMSMTab3::CDlgVMSMTab3(QWidget* parent) : CVmsmPage(parent)
     setObjectName(QStringLiteral("CDlgVMSMTab3"));
 
     const auto addRow = [this](QGridLayout* grid, int row, const char* label, QWidget* control, const char* name) {
-        auto* text = new QLabel(QString::fromLatin1(label), control->parentWidget());
+        auto* text = new QLabel(tr(label), control->parentWidget());
         control->setObjectName(QString::fromLatin1(name));
         NameByLabel(control, text);
         grid->addWidget(text, row, 0);
         grid->addWidget(control, row, 1);
     };
 
-    auto* serialFrame = new QGroupBox(QStringLiteral("Serial Interface Configuration"), this);
+    auto* serialFrame = new QGroupBox(tr("Serial Interface Configuration"), this);
     auto* serialGrid = new QGridLayout(serialFrame);
     baudList_ = new QComboBox(serialFrame);
     dataBitsList_ = new QComboBox(serialFrame);
     parityList_ = new QComboBox(serialFrame);
     stopBitsList_ = new QComboBox(serialFrame);
-    addRow(serialGrid, 0, "Baud Rate :", baudList_, "listBaudRate");
-    addRow(serialGrid, 1, "Data Bits :", dataBitsList_, "listDataBits");
-    addRow(serialGrid, 2, "Parity :", parityList_, "listParity");
-    addRow(serialGrid, 3, "Stop Bits :", stopBitsList_, "listStopBits");
+    addRow(serialGrid, 0, QT_TR_NOOP("Baud Rate :"), baudList_, "listBaudRate");
+    addRow(serialGrid, 1, QT_TR_NOOP("Data Bits :"), dataBitsList_, "listDataBits");
+    addRow(serialGrid, 2, QT_TR_NOOP("Parity :"), parityList_, "listParity");
+    addRow(serialGrid, 3, QT_TR_NOOP("Stop Bits :"), stopBitsList_, "listStopBits");
 
-    auto* btFrame = new QGroupBox(QStringLiteral("Bluetooth Interface Configuration"), this);
+    auto* btFrame = new QGroupBox(tr("Bluetooth Interface Configuration"), this);
     auto* btGrid = new QGridLayout(btFrame);
-    bluetoothBox_ = new QCheckBox(QStringLiteral("Enable Bluetooth Setting"), btFrame);
+    bluetoothBox_ = new QCheckBox(tr("Enable Bluetooth Setting"), btFrame);
     bluetoothBox_->setObjectName(QStringLiteral("checkEnableBluetooth"));
     NameControl(bluetoothBox_, bluetoothBox_->text());
     btGrid->addWidget(bluetoothBox_, 0, 0, 1, 2);
@@ -57,11 +57,11 @@ CDlgVMSMTab3::CDlgVMSMTab3(QWidget* parent) : CVmsmPage(parent)
     connModeList_ = new QComboBox(btFrame);
     pinEdit_ = new QLineEdit(btFrame);
     deviceNameEdit_ = new QLineEdit(btFrame);
-    addRow(btGrid, 1, "Authentication && Encryption", encryptionList_, "listEncryption");
-    addRow(btGrid, 2, "Connection Mode", connModeList_, "listConnectionMode");
-    addRow(btGrid, 3, "PIN Code", pinEdit_, "editPinCode");
-    addRow(btGrid, 4, "Printer Name", deviceNameEdit_, "editPrinterName");
-    bleBox_ = new QCheckBox(QStringLiteral("Enable BLE Mode"), btFrame);
+    addRow(btGrid, 1, QT_TR_NOOP("Authentication && Encryption"), encryptionList_, "listEncryption");
+    addRow(btGrid, 2, QT_TR_NOOP("Connection Mode"), connModeList_, "listConnectionMode");
+    addRow(btGrid, 3, QT_TR_NOOP("PIN Code"), pinEdit_, "editPinCode");
+    addRow(btGrid, 4, QT_TR_NOOP("Printer Name"), deviceNameEdit_, "editPrinterName");
+    bleBox_ = new QCheckBox(tr("Enable BLE Mode"), btFrame);
     bleBox_->setObjectName(QStringLiteral("checkEnableBle"));
     NameControl(bleBox_, bleBox_->text());
     btGrid->addWidget(bleBox_, 5, 0, 1, 2);

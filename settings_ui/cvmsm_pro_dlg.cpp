@@ -17,7 +17,7 @@ CVmsmProDlg::CVmsmProDlg(QWidget* parent, TimerHost* timers) : QDialog(parent), 
         timers_ = ownTimers_.get();
     }
     setObjectName(QStringLiteral("CVmsmProDlg"));
-    setWindowTitle(QStringLiteral("Get Status"));
+    setWindowTitle(tr("Get Status"));
 
     status_ = new QLabel(QStringLiteral("0 %"), this);
     status_->setObjectName(QStringLiteral("statusLine"));
@@ -26,10 +26,10 @@ CVmsmProDlg::CVmsmProDlg(QWidget* parent, TimerHost* timers) : QDialog(parent), 
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    bar_->setAccessibleName(QStringLiteral("Progress"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bar_->setAccessibleName(tr("Progress"));
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("buttonCancel"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(cancel->text());
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -16,9 +16,16 @@ namespace tessaly {
 std::optional<std::string> HexPairsToBytes(const std::string& text);
 
 // Failure texts of the sentinel checks.
-inline constexpr const char* kInvalidHexText = "Invalid HEXA Format!!";
-inline constexpr const char* kSentinelLengthText = "Sentinel length is over 10 ( length range : 1~10 )";
-inline constexpr const char* kSentinelRangeText = "Sentinel is invalid value (0x20~0x7F)";
+// The sentinel dialog shows them translated (context "CDlg_MsrAdvance");
+// the marker lets the language packs' source scan find them.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+inline constexpr const char* kInvalidHexText = QT_TRANSLATE_NOOP("CDlg_MsrAdvance", "Invalid HEXA Format!!");
+inline constexpr const char* kSentinelLengthText =
+    QT_TRANSLATE_NOOP("CDlg_MsrAdvance", "Sentinel length is over 10 ( length range : 1~10 )");
+inline constexpr const char* kSentinelRangeText =
+    QT_TRANSLATE_NOOP("CDlg_MsrAdvance", "Sentinel is invalid value (0x20~0x7F)");
 
 inline constexpr std::size_t kMaxSentinelLength = 10;
 

@@ -66,7 +66,8 @@ QString UserInterfaceLanguage()
 
 QStringList LanguagePackFolders()
 {
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(TESSALY_PACK_DIR)};
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(TESSALY_PACK_DIR_FROM_PROGRAM)))};
 }
 
 LoadedLanguagePack LoadLanguagePack(const QString& name, const QStringList& folders)

@@ -32,7 +32,8 @@ QString LanguagePackName(const QString& localeName);
 QString UserInterfaceLanguage();
 
 // Where packs are looked for, in this order: the program's own folder, then
-// the installed data folder.
+// the installed data folder (share/tessaly/translations beside the bin
+// folder that holds the program).
 QStringList LanguagePackFolders();
 
 // A pack loaded from the first of the folders that holds a readable, valid

@@ -17,6 +17,229 @@
     </message>
 </context>
 <context>
+    <name>CDlgVMSM</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVMSMTab1</name>
+    <message>
+        <source>Default Font Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font A ( 12 x 24 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font B ( 9 x 17 ) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font C ( 9 x 24 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Byte Font Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(KOREA C-5601)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Code Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVMSMTab2</name>
+    <message>
+        <source>Service :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper End Beep :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Battery Beep :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Power Off Time :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min (0~90 ex&gt; 30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Saving Time :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec (0, 10~255 ex&gt; 100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tear Off Position :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units (0~320)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSR Trigger :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a positive integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDlgVMSMTab3</name>
+    <message>
+        <source>Serial Interface Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Bits :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Interface Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Bluetooth Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication &amp;&amp; Encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable BLE Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDlg_MsrAdvance</name>
+    <message>
+        <source>ASCII (ex: &quot;START(1)&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced MSR Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentinal Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Sentinal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Sentinal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track%1 Start Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track%1 End Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HEXA Format!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentinel length is over 10 ( length range : 1~10 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentinel is invalid value (0x20~0x7F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFirmwarednDlg</name>
     <message>
         <source>Firmware Download Manager</source>
@@ -183,6 +406,52 @@
     </message>
     <message>
         <source>%1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The communication setting was not saved.<byte value="xd"/>
+Exit anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVmsmProDlg</name>
+    <message>
+        <source>Get Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The settings were not saved on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

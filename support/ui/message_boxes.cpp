@@ -1,7 +1,11 @@
 #include "support/ui/message_boxes.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace tessaly {
 
@@ -59,6 +63,14 @@ int QtMessageBoxes::Show(QWidget* parent, const QString& text, const QString& ca
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // The button texts come from the language pack like every other text.
+    for (const auto& [button, text] :
+         {std::pair{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBoxes", "OK")},
+          std::pair{QMessageBox::Cancel, QT_TRANSLATE_NOOP("MessageBoxes", "Cancel")},
+          std::pair{QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBoxes", "&Yes")},
+          std::pair{QMessageBox::No, QT_TRANSLATE_NOOP("MessageBoxes", "&No")}})
+        if (QAbstractButton* shownButton = box.button(button))
+            shownButton->setText(QCoreApplication::translate("MessageBoxes", text));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return AnswerOk;
