@@ -1,6 +1,5 @@
 #include "nv/bmp_decoder.h"
 
-#include <QBuffer>
 #include <QImageReader>
 
 #include <algorithm>
@@ -17,6 +16,8 @@ namespace {
 // Bytes of the file header ("BM", file size, two reserved words, offset of
 // the pixel data).
 constexpr std::size_t kFileHeaderBytes = 14;
+// Bytes that hold every header field looked at, the channel masks included.
+constexpr qint64 kHeaderPeekBytes = 70;
 
 // Sizes of the OS/2 1.x and OS/2 2.x information headers and of the smallest
 // Windows one. In OS/2 2.x, compression 3 and 4 mean Huffman and RLE24, not
@@ -115,11 +116,11 @@ bool Uncompressed(const Header& h)
 // short to hold (a truncated file would otherwise show as partly black).
 // Compressed data has no size that could be checked beforehand; the decoders
 // bound those themselves.
-bool PixelRowsPresent(const Header& h, const FileBytes& b)
+bool PixelRowsPresent(const Header& h, std::uint64_t fileSize)
 {
     if (!h.parsed || !Uncompressed(h) || h.width <= 0 || h.bitCount == 0 || h.bitCount > 32)
         return true; // the decoders reject these
-    return b.Has(h.dataOffset, h.Stride() * h.Rows());
+    return h.dataOffset <= fileSize && h.Stride() * h.Rows() <= fileSize - h.dataOffset;
 }
 
 // A new image of the given size, or nothing when it would break Qt's image
@@ -143,27 +144,53 @@ std::optional<QImage> NewImage(const Header& h, QImage::Format format, int depth
 // the declared entries as fit before the data (an OS/2 1.x file gives no
 // count and may hold fewer than 2^bits entries). The table always has 2^bits
 // entries; those the file does not give are black.
-std::optional<QList<QRgb>> ReadPalette(const Header& h, const FileBytes& b, std::size_t entryBytes, std::uint32_t declared)
+std::optional<QList<QRgb>> ReadPalette(const Header& h, QIODevice& device, std::size_t entryBytes,
+                                       std::uint32_t declared)
 {
     const std::uint64_t start = kFileHeaderBytes + h.headerSize;
-    if (h.dataOffset < start || !b.Has(h.dataOffset, 0))
+    if (h.dataOffset < start || h.dataOffset > std::uint64_t(device.size()))
         return std::nullopt;
     const std::uint32_t full = 1u << h.bitCount;
     const std::uint64_t count = std::min<std::uint64_t>({declared == 0 ? full : declared, full,
                                                          (h.dataOffset - start) / entryBytes});
+    if (!device.seek(qint64(start)))
+        return std::nullopt;
+    const QByteArray bytes = device.read(qint64(count * entryBytes));
+    if (std::uint64_t(bytes.size()) != count * entryBytes)
+        return std::nullopt;
+    const FileBytes b(bytes);
     QList<QRgb> table(full, kBlack);
     for (std::uint64_t i = 0; i < count; ++i) {
-        const std::size_t at = start + i * entryBytes;
+        const std::size_t at = i * entryBytes;
         table[qsizetype(i)] = qRgb(int(b.U8(at + 2)), int(b.U8(at + 1)), int(b.U8(at)));
     }
     return table;
 }
 
+// Reads the uncompressed rows one at a time in file order, so that only one
+// row of the file is held at once. False when the file ends early (it may
+// have changed since its size was checked).
+template <typename PutRow>
+bool ForEachRow(const Header& h, QIODevice& device, PutRow putRow)
+{
+    const std::uint64_t stride = h.Stride();
+    if (!device.seek(qint64(h.dataOffset)))
+        return false;
+    QByteArray row(qsizetype(stride), Qt::Uninitialized);
+    for (std::uint64_t r = 0; r < h.Rows(); ++r) {
+        if (device.read(row.data(), qint64(stride)) != qint64(stride))
+            return false;
+        // File row r holds image row FileRow(r) (the mapping is its own inverse).
+        putRow(reinterpret_cast<const std::uint8_t*>(row.constData()), static_cast<int>(h.FileRow(r)));
+    }
+    return true;
+}
+
 // OS/2 1.x, 1, 4 or 8 bits: three-byte palette entries, rows at the data
 // offset.
-std::optional<QImage> DecodeOs2Palette(const Header& h, const FileBytes& b)
+std::optional<QImage> DecodeOs2Palette(const Header& h, QIODevice& device)
 {
-    const auto palette = ReadPalette(h, b, 3, 0);
+    const auto palette = ReadPalette(h, device, 3, 0);
     if (!palette)
         return std::nullopt;
     const bool mono = h.bitCount == 1;
@@ -171,61 +198,70 @@ std::optional<QImage> DecodeOs2Palette(const Header& h, const FileBytes& b)
     if (!image)
         return std::nullopt;
     image->setColorTable(*palette);
-    const std::uint64_t stride = h.Stride();
     const auto width = static_cast<std::size_t>(h.width);
-    for (std::uint64_t y = 0; y < h.Rows(); ++y) {
-        const std::uint8_t* src = b.At(h.dataOffset + h.FileRow(y) * stride);
-        uchar* dst = image->scanLine(static_cast<int>(y));
+    const bool complete = ForEachRow(h, device, [&](const std::uint8_t* src, int y) {
+        uchar* dst = image->scanLine(y);
         if (h.bitCount == 4) {
             for (std::size_t x = 0; x < width; ++x)
                 dst[x] = (x & 1) ? src[x / 2] & 0x0F : src[x / 2] >> 4;
         } else {
             std::memcpy(dst, src, mono ? (width + 7) / 8 : width);
         }
-    }
-    return image;
+    });
+    return complete ? image : std::nullopt;
 }
 
-// One colour channel of a 16- or 32-bit pixel, scaled from its own width to
-// 0..255 with rounding: a narrow channel's top value becomes 255, a wide
-// channel is brought down without losing its top bits.
+// One channel of a 16- or 32-bit pixel, scaled from its own width to 0..255
+// with rounding (a narrow channel's top value becomes 255; a wide one is
+// brought down without losing its top bits). A table gives the value already
+// in its byte of the ARGB colour; a channel wider than 16 bits is looked up
+// by its top 16 bits.
 class Channel {
 public:
-    explicit Channel(std::uint32_t mask)
-        : mask_(mask), shift_(mask == 0 ? 0 : std::countr_zero(mask)), max_(mask >> shift_)
+    // `place`: the bit where the value goes in the colour; `absent`: the
+    // value of a channel without mask.
+    Channel(std::uint32_t mask, int place, std::uint32_t absent)
+        : mask_(mask)
     {
-        if (max_ != 0 && max_ <= 0xFFFF) {
-            table_.resize(max_ + 1);
-            for (std::uint32_t v = 0; v <= max_; ++v)
-                table_[v] = Scale(v);
+        const int low = mask == 0 ? 0 : std::countr_zero(mask);
+        const std::uint32_t run = mask >> low;
+        valid_ = (run & (run + 1)) == 0;
+        const int drop = std::max(0, static_cast<int>(std::bit_width(run)) - 16);
+        shift_ = low + drop;
+        const std::uint32_t max = run >> drop;
+        table_.resize(std::size_t(max) + 1);
+        for (std::uint32_t v = 0; v <= max; ++v) {
+            const std::uint32_t value = max == 0 ? absent : std::uint32_t((std::uint64_t(v) * 255 + max / 2) / max);
+            table_[v] = value << place;
         }
     }
     // A mask whose bits are not one run describes no channel.
-    bool Valid() const { return (max_ & (max_ + 1)) == 0; }
+    bool Valid() const { return valid_; }
     bool Present() const { return mask_ != 0; }
-    int Of(std::uint32_t pixel) const
-    {
-        const std::uint32_t v = (pixel & mask_) >> shift_;
-        return table_.empty() ? Scale(v) : table_[v];
-    }
+    std::uint32_t Of(std::uint32_t pixel) const { return table_[(pixel & mask_) >> shift_]; }
 
 private:
-    std::uint8_t Scale(std::uint32_t v) const
-    {
-        if (max_ == 0)
-            return 0;
-        return static_cast<std::uint8_t>((std::uint64_t(v) * 255 + max_ / 2) / max_);
-    }
-
     std::uint32_t mask_;
-    int shift_;
-    std::uint32_t max_;
-    std::vector<std::uint8_t> table_;
+    int shift_ = 0;
+    bool valid_ = true;
+    std::vector<std::uint32_t> table_;
 };
+
+// One row of a 16-bit (Bytes 2) or 32-bit (Bytes 4) file into the image.
+template <int Bytes>
+void DirectRow(const std::uint8_t* src, std::size_t width, const Channel (&channels)[4], QRgb* dst)
+{
+    for (std::size_t x = 0; x < width; ++x, src += Bytes) {
+        std::uint32_t pixel = std::uint32_t(src[0]) | std::uint32_t(src[1]) << 8;
+        if constexpr (Bytes == 4)
+            pixel |= std::uint32_t(src[2]) << 16 | std::uint32_t(src[3]) << 24;
+        dst[x] = channels[0].Of(pixel) | channels[1].Of(pixel) | channels[2].Of(pixel) | channels[3].Of(pixel);
+    }
+}
 
 // 16 or 32 bits, plain (5-5-5 or 8-8-8, the fourth byte ignored) or with
 // bit fields.
-std::optional<QImage> DecodeDirect(const Header& h, const FileBytes& b)
+std::optional<QImage> DecodeDirect(const Header& h, const FileBytes& head, QIODevice& device)
 {
     std::uint32_t masks[4] = {0, 0, 0, 0};
     if (h.compression == kBiRgb) {
@@ -241,34 +277,31 @@ std::optional<QImage> DecodeDirect(const Header& h, const FileBytes& b)
     } else {
         const bool alpha = h.compression == kBiAlphaBitfields || h.headerSize >= kWindowsHeaderSize + 16;
         const std::size_t count = alpha ? 4 : 3;
-        if (!b.Has(kMaskOffset, 4 * count))
+        if (!head.Has(kMaskOffset, 4 * count))
             return std::nullopt;
         for (std::size_t i = 0; i < count; ++i)
-            masks[i] = b.U32(kMaskOffset + 4 * i);
+            masks[i] = head.U32(kMaskOffset + 4 * i);
     }
-    const Channel red(masks[0]);
-    const Channel green(masks[1]);
-    const Channel blue(masks[2]);
-    const Channel alpha(masks[3]);
-    if (!red.Valid() || !green.Valid() || !blue.Valid() || !alpha.Valid())
-        return std::nullopt;
+    const Channel channels[4] = {{masks[0], 16, 0}, {masks[1], 8, 0}, {masks[2], 0, 0}, {masks[3], 24, 255}};
+    for (const Channel& c : channels) {
+        if (!c.Valid())
+            return std::nullopt;
+    }
     if (h.dataOffset < kFileHeaderBytes + h.headerSize)
         return std::nullopt;
 
-    auto image = NewImage(h, alpha.Present() ? QImage::Format_ARGB32 : QImage::Format_RGB32, 32);
+    auto image = NewImage(h, channels[3].Present() ? QImage::Format_ARGB32 : QImage::Format_RGB32, 32);
     if (!image)
         return std::nullopt;
-    const std::uint64_t stride = h.Stride();
     const auto width = static_cast<std::size_t>(h.width);
-    for (std::uint64_t y = 0; y < h.Rows(); ++y) {
-        const std::size_t row = h.dataOffset + h.FileRow(y) * stride;
-        auto* dst = reinterpret_cast<QRgb*>(image->scanLine(static_cast<int>(y)));
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t pixel = h.bitCount == 16 ? b.U16(row + 2 * x) : b.U32(row + 4 * x);
-            dst[x] = qRgba(red.Of(pixel), green.Of(pixel), blue.Of(pixel), alpha.Present() ? alpha.Of(pixel) : 255);
-        }
-    }
-    return image;
+    const bool complete = ForEachRow(h, device, [&](const std::uint8_t* src, int y) {
+        auto* dst = reinterpret_cast<QRgb*>(image->scanLine(y));
+        if (h.bitCount == 16)
+            DirectRow<2>(src, width, channels, dst);
+        else
+            DirectRow<4>(src, width, channels, dst);
+    });
+    return complete ? image : std::nullopt;
 }
 
 // Where the next RLE pixel goes. Rows count from the bottom of the picture
@@ -311,16 +344,34 @@ private:
     QRgb* line_ = nullptr;
 };
 
+// The compressed data, from the data offset to the end of the file: no more
+// than Qt's image allocation limit (1 GiB when that limit is off), as such
+// data would not describe an image the limit allows. The size read is the
+// size found first, so a file that grows meanwhile cannot make the read
+// unbounded.
+std::optional<QByteArray> ReadData(const Header& h, QIODevice& device)
+{
+    const int limitMb = QImageReader::allocationLimit();
+    const qint64 size = device.size() - qint64(h.dataOffset);
+    if (size > qint64(limitMb > 0 ? limitMb : 1024) << 20 || !device.seek(qint64(h.dataOffset)))
+        return std::nullopt;
+    return device.read(size);
+}
+
 // RLE8 or RLE4 into an RGB32 image that starts white, so that every pixel the
 // data skips or never reaches is white. Each step takes at least two bytes,
 // so the work is bounded by the file's size.
-std::optional<QImage> DecodeRle(const Header& h, const FileBytes& b)
+std::optional<QImage> DecodeRle(const Header& h, QIODevice& device)
 {
     if (h.height < 0)
         return std::nullopt; // RLE rows are always stored bottom-up
-    const auto palette = ReadPalette(h, b, 4, h.colorsUsed);
+    const auto palette = ReadPalette(h, device, 4, h.colorsUsed);
     if (!palette)
         return std::nullopt;
+    const auto data = ReadData(h, device);
+    if (!data)
+        return std::nullopt;
+    const FileBytes b(*data);
     auto image = NewImage(h, QImage::Format_RGB32, 32);
     if (!image)
         return std::nullopt;
@@ -329,7 +380,7 @@ std::optional<QImage> DecodeRle(const Header& h, const FileBytes& b)
     const bool rle4 = h.compression == kBiRle4;
     const auto colour = [&](std::uint32_t index) { return (*palette)[qsizetype(index)]; };
     RleCanvas canvas(*image);
-    std::size_t pos = h.dataOffset;
+    std::size_t pos = 0;
     while (!canvas.Done() && b.Has(pos, 2)) {
         const std::uint32_t count = b.U8(pos);
         const std::uint32_t code = b.U8(pos + 1);
@@ -375,14 +426,10 @@ Decoder DecoderFor(const Header& h)
     return Decoder::Qt;
 }
 
-std::optional<QImage> DecodeWithQt(const QByteArray& file)
+std::optional<QImage> DecodeWithQt(QIODevice& device)
 {
-    QBuffer buffer;
-    buffer.setData(file);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // The reader keeps Qt's default allocation limit.
-    QImageReader reader(&buffer, "bmp");
+    QImageReader reader(&device, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image;
     if (!reader.read(&image))
@@ -392,27 +439,28 @@ std::optional<QImage> DecodeWithQt(const QByteArray& file)
 
 } // namespace
 
-std::optional<QImage> DecodeBmp(const QByteArray& file)
+std::optional<QImage> DecodeBmp(QIODevice& device)
 {
-    const FileBytes bytes(file);
-    if (!bytes.Has(0, 2) || bytes.U8(0) != 'B' || bytes.U8(1) != 'M')
+    const QByteArray headBytes = device.peek(kHeaderPeekBytes);
+    const FileBytes head(headBytes);
+    if (!head.Has(0, 2) || head.U8(0) != 'B' || head.U8(1) != 'M')
         return std::nullopt;
-    const Header header = ReadHeader(bytes);
-    if (!PixelRowsPresent(header, bytes))
+    const Header header = ReadHeader(head);
+    if (!PixelRowsPresent(header, std::uint64_t(std::max<qint64>(device.size(), 0))))
         return std::nullopt;
     std::optional<QImage> image;
     switch (DecoderFor(header)) {
     case Decoder::Direct:
-        image = DecodeDirect(header, bytes);
+        image = DecodeDirect(header, head, device);
         break;
     case Decoder::Os2Palette:
-        image = DecodeOs2Palette(header, bytes);
+        image = DecodeOs2Palette(header, device);
         break;
     case Decoder::Rle:
-        image = DecodeRle(header, bytes);
+        image = DecodeRle(header, device);
         break;
     case Decoder::Qt:
-        image = DecodeWithQt(file);
+        image = DecodeWithQt(device);
         break;
     }
     if (!image || image->isNull() || image->width() < 1 || image->height() < 1)

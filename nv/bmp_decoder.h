@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
 #include <optional>
 
 namespace tessaly {
 
-// Decodes a whole BMP file held in memory.
+// Decodes the BMP file on an open, random-access device (a file, a buffer)
+// from its start.
 //
 // The encodings whose true colours Qt's reader does not give are decoded
 // here; the others (1, 4 and 8 bits with a Windows header, 24 bits) go to
@@ -22,11 +23,13 @@ namespace tessaly {
 // - RLE4 and RLE8: every pixel the data does not set (skipped by a delta,
 //   left by an end of line, or after an early end of the bitmap or of the
 //   file) is white. The image is RGB32.
-// Palette indices beyond the file's palette read as black.
+// Palette indices beyond the file's palette read as black. These files are
+// read into memory whole (bounded by the allocation limit below); Qt's reader
+// streams the others from the device.
 //
 // Uncompressed rows must all be present in the file; the image must stay
 // inside Qt's image allocation limit. A file that breaks either, or that is
 // not a BMP, gives nothing.
-std::optional<QImage> DecodeBmp(const QByteArray& file);
+std::optional<QImage> DecodeBmp(QIODevice& device);
 
 } // namespace tessaly

@@ -10,8 +10,7 @@ namespace tessaly {
 // Loads a BMP file for the NV conversion and the preview.
 //
 // Only regular files are opened (a FIFO or a device would block or never
-// end), and only up to a bounded size; the content is decoded by DecodeBmp
-// (bmp_decoder.h): it must be a BMP (a PNG renamed .bmp is refused), an
+// end); the content is decoded by DecodeBmp (bmp_decoder.h): it must be a BMP (a PNG renamed .bmp is refused), an
 // uncompressed bitmap must hold all the pixel rows its header promises (a
 // truncated file is refused instead of showing as a partly black image), and
 // Qt's image allocation limit stays in force, so that a header claiming an
