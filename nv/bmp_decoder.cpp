@@ -39,7 +39,7 @@ constexpr std::size_t kMaskOffset = kFileHeaderBytes + kWindowsHeaderSize;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-// Little-endian reads from the file, each checked against its end.
+// Little-endian reads from bytes of the file; callers check Has() first.
 class FileBytes {
 public:
     explicit FileBytes(const QByteArray& bytes)
