@@ -58,7 +58,12 @@ std::vector<std::string> KillWhileSaving(const std::string& path, int kills, con
 std::vector<std::string> ReadWhileSaving(const std::string& path, int reads, const SaveVersion& save,
                                          const ReadVersion& read)
 {
-    { RegistryStore create(path); }
+    {
+        // One whole version is there before the reader starts, so that a
+        // reader that runs ahead of a slow writer still has a record to see.
+        RegistryStore create(path);
+        save(create, 0);
+    }
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         RegistryStore store(path);

@@ -109,9 +109,7 @@ TEST(BadInput, UnreadableFile)
 
 std::string SuiteDir(const char* group)
 {
-    const char* root = std::getenv("TESSALY_SOURCE_DIR");
-    const fs::path base = root ? fs::path(root) / ".." / "shared" / "bmpsuite" : fs::path("/work/shared/bmpsuite");
-    return (base / group).string();
+    return fs::path(test::SuiteFile(group, "")).parent_path().string();
 }
 
 std::vector<std::string> SuiteFiles(const char* group)

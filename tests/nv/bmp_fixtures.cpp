@@ -1,5 +1,7 @@
 #include "bmp_fixtures.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -19,25 +21,33 @@ void Put32(std::string& out, std::uint32_t v)
     Put16(out, v >> 16);
 }
 
-// File header and a 40-byte information header.
-std::string Headers(int width, int height, int bits, std::uint32_t paletteEntries, std::uint32_t dataBytes)
+// File header and an information header: 40 bytes, or 108 (V4) when
+// `masks` are given, which the header then holds (compression BI_BITFIELDS).
+std::string Headers(int width, int height, int bits, std::uint32_t paletteEntries, std::uint32_t dataBytes,
+                    std::uint32_t compression = 0, const std::uint32_t* masks = nullptr)
 {
-    const std::uint32_t offset = 14 + 40 + paletteEntries * 4;
+    const std::uint32_t headerSize = masks ? 108 : 40;
+    const std::uint32_t offset = 14 + headerSize + paletteEntries * 4;
     std::string out = "BM";
     Put32(out, offset + dataBytes);
     Put32(out, 0);
     Put32(out, offset);
-    Put32(out, 40);
+    Put32(out, headerSize);
     Put32(out, static_cast<std::uint32_t>(width));
     Put32(out, static_cast<std::uint32_t>(height));
     Put16(out, 1);
     Put16(out, static_cast<std::uint32_t>(bits));
-    Put32(out, 0); // BI_RGB
+    Put32(out, compression);
     Put32(out, dataBytes);
     Put32(out, 2835);
     Put32(out, 2835);
     Put32(out, paletteEntries);
     Put32(out, 0);
+    if (masks) {
+        for (int i = 0; i < 4; ++i)
+            Put32(out, masks[i]);
+        out.resize(14 + headerSize, '\0'); // colour space and gamma: unused
+    }
     return out;
 }
 
@@ -106,6 +116,42 @@ std::string Bmp8Bytes(int width, int height, const std::vector<std::uint8_t>& in
         out += row;
     }
     return out;
+}
+
+std::string BmpBitfieldsBytes(int bits, const std::array<std::uint32_t, 4>& masks,
+                              const std::vector<std::uint32_t>& pixels)
+{
+    const int width = static_cast<int>(pixels.size());
+    const std::uint32_t stride = Stride(width, bits);
+    std::string out = Headers(width, 1, bits, 0, stride, 3, masks.data()); // BI_BITFIELDS
+    std::string row;
+    for (std::uint32_t p : pixels)
+        bits == 16 ? Put16(row, p) : Put32(row, p);
+    row.resize(stride, '\0');
+    return out + row;
+}
+
+std::string BmpRle8Bytes(int width, int height, const std::vector<std::uint32_t>& palette, const std::string& data)
+{
+    std::string out = Headers(width, height, 8, static_cast<std::uint32_t>(palette.size()),
+                              static_cast<std::uint32_t>(data.size()), 1); // BI_RLE8
+    PutPalette(out, palette);
+    return out + data;
+}
+
+std::string SuiteFile(const std::string& group, const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const char* root = std::getenv("TESSALY_SOURCE_DIR");
+    fs::path dir = fs::absolute(root ? fs::path(root) : fs::current_path());
+    for (; !dir.empty(); dir = dir.parent_path()) {
+        const fs::path suite = dir / "shared" / "bmpsuite";
+        if (fs::is_directory(suite))
+            return (suite / group / name).string();
+        if (dir == dir.root_path())
+            break;
+    }
+    return (fs::path("/work/shared/bmpsuite") / group / name).string();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes)
