@@ -5,900 +5,904 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessaly</translation>
     </message>
     <message>
         <source>Tessaly </source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSM</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>
     <message>
         <source>Default Font Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Police par défaut</translation>
     </message>
     <message>
         <source>Font A ( 12 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Police A ( 12 x 24 )</translation>
     </message>
     <message>
         <source>Font B ( 9 x 17 ) </source>
-        <translation type="unfinished"></translation>
+        <translation>Police B ( 9 x 17 ) </translation>
     </message>
     <message>
         <source>Font C ( 9 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Police C ( 9 x 24 )</translation>
     </message>
     <message>
         <source>Double Byte Font Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode police double octet</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>(KOREA C-5601)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KOREA C-5601)</translation>
     </message>
     <message>
         <source>Printing Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité d&apos;impression</translation>
     </message>
     <message>
         <source>Printing Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;impression</translation>
     </message>
     <message>
         <source>Default Code Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de codes par défaut</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab2</name>
     <message>
         <source>Service :</source>
-        <translation type="unfinished"></translation>
+        <translation>Service :</translation>
     </message>
     <message>
         <source>Paper End Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip de fin de papier :</translation>
     </message>
     <message>
         <source>Low Battery Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip de batterie faible :</translation>
     </message>
     <message>
         <source>Auto Power Off Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique après :</translation>
     </message>
     <message>
         <source>min (0~90 ex&gt; 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>min (0~90, ex. 30)</translation>
     </message>
     <message>
         <source>Power Saving Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille après :</translation>
     </message>
     <message>
         <source>sec (0, 10~255 ex&gt; 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>s (0, 10~255, ex. 100)</translation>
     </message>
     <message>
         <source>Tear Off Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de découpe :</translation>
     </message>
     <message>
         <source>units (0~320)</source>
-        <translation type="unfinished"></translation>
+        <translation>unités (0~320)</translation>
     </message>
     <message>
         <source>MSR Trigger :</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenchement MSR :</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier positif.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab3</name>
     <message>
         <source>Serial Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;interface série</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (bauds) :</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Bluetooth Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;interface Bluetooth</translation>
     </message>
     <message>
         <source>Enable Bluetooth Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le réglage Bluetooth</translation>
     </message>
     <message>
         <source>Authentication &amp;&amp; Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification &amp;&amp; chiffrement</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion</translation>
     </message>
     <message>
         <source>PIN Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Enable BLE Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode BLE</translation>
     </message>
 </context>
 <context>
     <name>CDlg_MsrAdvance</name>
     <message>
         <source>ASCII (ex: &quot;START(1)&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (ex. &quot;START(1)&quot;)</translation>
     </message>
     <message>
         <source>Advanced MSR Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages MSR avancés</translation>
     </message>
     <message>
         <source>Sentinal Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option sentinelle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Static Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinelle statique</translation>
     </message>
     <message>
         <source>Dynamic Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinelle dynamique</translation>
     </message>
     <message>
         <source>Track%1 Start Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de début piste %1</translation>
     </message>
     <message>
         <source>Track%1 End Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de fin piste %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Invalid HEXA Format!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Format hexadécimal non valide !</translation>
     </message>
     <message>
         <source>Sentinel length is over 10 ( length range : 1~10 )</source>
-        <translation type="unfinished"></translation>
+        <translation>La sentinelle dépasse 10 caractères ( plage : 1~10 )</translation>
     </message>
     <message>
         <source>Sentinel is invalid value (0x20~0x7F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de sentinelle non valide (0x20~0x7F)</translation>
     </message>
 </context>
 <context>
     <name>CFirmwarednDlg</name>
     <message>
         <source>Firmware Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargement du micrologiciel</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du téléchargement</translation>
     </message>
     <message>
         <source>Status : </source>
-        <translation type="unfinished"></translation>
+        <translation>État : </translation>
     </message>
     <message>
         <source> Ready to download firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Prêt à télécharger le fichier du micrologiciel.</translation>
     </message>
     <message>
         <source>Firmware is downloading...Don&apos;t turn off the printer!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du micrologiciel... N&apos;éteignez pas l&apos;imprimante !!!</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le téléchargement</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Select Firmware File(*.fls). </source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le fichier du micrologiciel (*.fls). </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Firmware File(*.fls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du micrologiciel(*.fls)</translation>
     </message>
     <message>
         <source>Ready firmware download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour le téléchargement du micrologiciel.</translation>
     </message>
     <message>
         <source>Success to download firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel téléchargé avec succès !</translation>
     </message>
     <message>
         <source>Finished to download firmware and Reset the printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du micrologiciel terminé. Redémarrez l&apos;imprimante !</translation>
     </message>
     <message>
         <source>Error : File Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : Impossible d&apos;ouvrir le fichier !</translation>
     </message>
     <message>
         <source>Error : The firmware file is empty. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : Le fichier du micrologiciel est vide. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Error : The file is larger than %1 MiB and cannot be a firmware image. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : Le fichier dépasse %1 Mio et ne peut pas être une image de micrologiciel. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Error : OpenPort! Please check printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : Impossible d&apos;ouvrir le port ! Vérifiez l&apos;imprimante</translation>
     </message>
     <message>
         <source>Error : Send Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : Échec de l&apos;envoi !</translation>
     </message>
 </context>
 <context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly for PC V2.2.4</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Interface :</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface :</translation>
     </message>
     <message>
         <source>IP : </source>
-        <translation type="unfinished"></translation>
+        <translation>IP : </translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (bauds) :</translation>
     </message>
     <message>
         <source>TCP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port TCP</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité :</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux :</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire des commutateurs de mémoire virtuels</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;images NV</translation>
     </message>
     <message>
         <source>Firmware Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de micrologiciel</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Serial / RS232C</source>
-        <translation type="unfinished"></translation>
+        <translation>Série / RS232C</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>ODD</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPAIRE</translation>
     </message>
     <message>
         <source>EVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRE</translation>
     </message>
     <message>
         <source>DTR/DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR/DSR</translation>
     </message>
     <message>
         <source>%1: no such serial device on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun périphérique série de ce nom sur cet ordinateur</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2</translation>
     </message>
     <message>
         <source>The communication setting was not saved.<byte value="xd"/>
 Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de communication n&apos;a pas été enregistré.<byte value="xd"/>
+Quitter quand même ?</translation>
     </message>
 </context>
 <context>
     <name>CVmsmProDlg</name>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;état</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The settings were not saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages n&apos;ont pas été enregistrés sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tessaly</translation>
     </message>
     <message>
         <source> * Select Menu <byte value="xd"/>
  This application is Tessaly. You can change communication setting, code page and download NV image, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Choisissez un menu <byte value="xd"/>
+ Cette application est Tessaly. Elle permet de modifier le réglage de communication et la page de codes, de télécharger des images NV, etc.</translation>
     </message>
     <message>
         <source>ZMP-T7 Tessaly for PC V1.0.2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMP-T7 Tessaly for PC V1.0.2</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket de caisse</translation>
     </message>
     <message>
         <source>print density</source>
-        <translation type="unfinished"></translation>
+        <translation>densité d&apos;impression</translation>
     </message>
     <message>
         <source>PC437 - USA, Standard Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>PC437 - États-Unis, Europe standard</translation>
     </message>
     <message>
         <source>Katakana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katakana</translation>
     </message>
     <message>
         <source>PC850 - Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>PC850 - Multilingue</translation>
     </message>
     <message>
         <source>PC860 - Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>PC860 - Portugais</translation>
     </message>
     <message>
         <source>PC863 - Canadian-French</source>
-        <translation type="unfinished"></translation>
+        <translation>PC863 - Français canadien</translation>
     </message>
     <message>
         <source>PC865 - Nordic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC865 - Nordique</translation>
     </message>
     <message>
         <source>WPC1252 - Latin I</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1252 - Latin I</translation>
     </message>
     <message>
         <source>PC866 - Cyrillic #2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC866 - Cyrillique n° 2</translation>
     </message>
     <message>
         <source>PC852 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC852 - Latin 2</translation>
     </message>
     <message>
         <source>PC858 - Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>PC858 - Euro</translation>
     </message>
     <message>
         <source>PC862 - Hebrew DOS code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC862 - Hébreu (code DOS)</translation>
     </message>
     <message>
         <source>PC864 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC864 - Arabe</translation>
     </message>
     <message>
         <source>Thai character code 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de caractères thaï 42</translation>
     </message>
     <message>
         <source>WPC1253 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1253 - Grec</translation>
     </message>
     <message>
         <source>WPC1254 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1254 - Turc</translation>
     </message>
     <message>
         <source>WPC1257 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1257 - Balte</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Farsi</translation>
     </message>
     <message>
         <source>WPC1251 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1251 - Cyrillique</translation>
     </message>
     <message>
         <source>PC737 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC737 - Grec</translation>
     </message>
     <message>
         <source>PC775 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC775 - Balte</translation>
     </message>
     <message>
         <source>Thai character code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de caractères thaï 14</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <source>WPC1255 - Hebrew new code</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1255 - Hébreu (nouveau code)</translation>
     </message>
     <message>
         <source>Thai character code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de caractères thaï 11</translation>
     </message>
     <message>
         <source>Thai character code 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de caractères thaï 18</translation>
     </message>
     <message>
         <source>PC855 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC855 - Cyrillique</translation>
     </message>
     <message>
         <source>PC857 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>PC857 - Turc</translation>
     </message>
     <message>
         <source>PC928 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC928 - Grec</translation>
     </message>
     <message>
         <source>Thai character code 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de caractères thaï 16</translation>
     </message>
     <message>
         <source>WPC1256 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1256 - Arabe</translation>
     </message>
     <message>
         <source>WPC1258 - Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1258 - Vietnamien</translation>
     </message>
     <message>
         <source>KHMER</source>
-        <translation type="unfinished"></translation>
+        <translation>KHMER</translation>
     </message>
     <message>
         <source>WPC1250 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1250 - Latin 2</translation>
     </message>
     <message>
         <source>Track 1 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture piste 1, déclenchement AUTO</translation>
     </message>
     <message>
         <source>Track 2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture piste 2, déclenchement AUTO</translation>
     </message>
     <message>
         <source>Track 1/2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture pistes 1/2, déclenchement AUTO</translation>
     </message>
     <message>
         <source>Track 3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture piste 3, déclenchement AUTO</translation>
     </message>
     <message>
         <source>Track 2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture pistes 2/3, déclenchement AUTO</translation>
     </message>
     <message>
         <source>Not used MSR trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenchement MSR non utilisé</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode command</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture pistes 1/2/3 par commande</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture pistes 1/2/3, déclenchement AUTO</translation>
     </message>
     <message>
         <source>font</source>
-        <translation type="unfinished"></translation>
+        <translation>police</translation>
     </message>
     <message>
         <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide !</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly</translation>
     </message>
     <message>
         <source>Failed to save VMSM configuration!<byte value="xd"/>
 Please check your printer state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement de la configuration VMSM !<byte value="xd"/>
+Vérifiez l&apos;état de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Success to set VMSM configuration! <byte value="xd"/>
 Please reset printer power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration VMSM appliquée avec succès ! <byte value="xd"/>
+Éteignez puis rallumez l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Not connected USB printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante USB connectée !</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Port open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ouverture du port !</translation>
     </message>
     <message>
         <source>Printer model is not matched!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;imprimante ne correspond pas !</translation>
     </message>
     <message>
         <source>Failed to get printer version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la version de l&apos;imprimante !</translation>
     </message>
     <message>
         <source>Get status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;état</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de l&apos;état</translation>
     </message>
     <message>
         <source>Failed to set factory default!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du retour aux réglages d&apos;usine !</translation>
     </message>
     <message>
         <source>Failed to get code page!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la page de codes !</translation>
     </message>
     <message>
         <source>Failed to get MSR mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le mode MSR !</translation>
     </message>
     <message>
         <source>Failed to read SW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données SW1 !</translation>
     </message>
     <message>
         <source>Failed to read SW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données SW2 !</translation>
     </message>
     <message>
         <source>Failed to read SW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données SW3 !</translation>
     </message>
     <message>
         <source>Failed to read SW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données SW5 !</translation>
     </message>
     <message>
         <source>Failed to read SW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données SW6 !</translation>
     </message>
     <message>
         <source>Failed to read SW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données SW7 !</translation>
     </message>
     <message>
         <source>Failed to read IFSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données IFSW1 !</translation>
     </message>
     <message>
         <source>Failed to read IFSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données IFSW2 !</translation>
     </message>
     <message>
         <source>Failed to read IFSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données IFSW3 !</translation>
     </message>
     <message>
         <source>Failed to read IFSW4 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données IFSW4 !</translation>
     </message>
     <message>
         <source>Failed to read track1 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le code sentinelle de la piste 1 !</translation>
     </message>
     <message>
         <source>Failed to read track2 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le code sentinelle de la piste 2 !</translation>
     </message>
     <message>
         <source>Failed to read track3 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le code sentinelle de la piste 3 !</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir le caractère sentinelle de la piste 1 !</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir le caractère sentinelle de la piste 2 !</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir le caractère sentinelle de la piste 3 !</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth connection mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le mode de connexion Bluetooth !</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth device name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le nom du périphérique Bluetooth !</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth PIN code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le code PIN Bluetooth !</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth encryption infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations de chiffrement Bluetooth !</translation>
     </message>
     <message>
         <source>Failed to read MSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW1 !</translation>
     </message>
     <message>
         <source>Failed to read MSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW2 !</translation>
     </message>
     <message>
         <source>Failed to read MSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW3 !</translation>
     </message>
     <message>
         <source>Failed to read MSW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW5 !</translation>
     </message>
     <message>
         <source>Failed to read MSW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW6 !</translation>
     </message>
     <message>
         <source>Failed to read MSW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW7 !</translation>
     </message>
     <message>
         <source>Failed to read MSW8 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données MSW8 !</translation>
     </message>
     <message>
         <source>Failed to set initial command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer la commande d&apos;initialisation !</translation>
     </message>
     <message>
         <source>Failed to set Bluetooth infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir les informations Bluetooth !</translation>
     </message>
     <message>
         <source>Failed to write setting end command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer la commande de fin de réglage !</translation>
     </message>
     <message>
         <source>Failed to set serial infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir les informations série !</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUNE</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>ASCII (ex: \&quot;START(1)\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (ex. \&quot;START(1)\&quot;)</translation>
     </message>
     <message>
         <source>HEXA (ex: \&quot;0A 1F 10 4C\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEXA (ex. \&quot;0A 1F 10 4C\&quot;)</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire des commutateurs de mémoire virtuels</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3</translation>
     </message>
     <message>
         <source>Printer Setting 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages imprimante 1</translation>
     </message>
     <message>
         <source>Printer Setting 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages imprimante 2</translation>
     </message>
     <message>
         <source>Printer interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Failed to get tear off position!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la position de découpe !</translation>
     </message>
 </context>
 </TS>

@@ -5,900 +5,904 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tessaly</translation>
     </message>
     <message>
         <source>Tessaly </source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSM</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>
     <message>
         <source>Default Font Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschriftart</translation>
     </message>
     <message>
         <source>Font A ( 12 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift A ( 12 x 24 )</translation>
     </message>
     <message>
         <source>Font B ( 9 x 17 ) </source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift B ( 9 x 17 ) </translation>
     </message>
     <message>
         <source>Font C ( 9 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift C ( 9 x 24 )</translation>
     </message>
     <message>
         <source>Double Byte Font Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelbyte-Schriftmodus</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>(KOREA C-5601)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KOREA C-5601)</translation>
     </message>
     <message>
         <source>Printing Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckdichte</translation>
     </message>
     <message>
         <source>Printing Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckgeschwindigkeit</translation>
     </message>
     <message>
         <source>Default Code Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Codepage</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab2</name>
     <message>
         <source>Service :</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart :</translation>
     </message>
     <message>
         <source>Paper End Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalton bei Papierende :</translation>
     </message>
     <message>
         <source>Low Battery Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalton bei schwachem Akku :</translation>
     </message>
     <message>
         <source>Auto Power Off Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschaltung nach :</translation>
     </message>
     <message>
         <source>min (0~90 ex&gt; 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. (0~90, z. B. 30)</translation>
     </message>
     <message>
         <source>Power Saving Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus nach :</translation>
     </message>
     <message>
         <source>sec (0, 10~255 ex&gt; 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek. (0, 10~255, z. B. 100)</translation>
     </message>
     <message>
         <source>Tear Off Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Abreißposition :</translation>
     </message>
     <message>
         <source>units (0~320)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten (0~320)</translation>
     </message>
     <message>
         <source>MSR Trigger :</source>
-        <translation type="unfinished"></translation>
+        <translation>MSR-Auslöser :</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine positive ganze Zahl eingeben.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab3</name>
     <message>
         <source>Serial Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration der seriellen Schnittstelle</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate :</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits :</translation>
     </message>
     <message>
         <source>Bluetooth Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration der Bluetooth-Schnittstelle</translation>
     </message>
     <message>
         <source>Enable Bluetooth Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Einstellung aktivieren</translation>
     </message>
     <message>
         <source>Authentication &amp;&amp; Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung &amp;&amp; Verschlüsselung</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsmodus</translation>
     </message>
     <message>
         <source>PIN Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Code</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername</translation>
     </message>
     <message>
         <source>Enable BLE Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>BLE-Modus aktivieren</translation>
     </message>
 </context>
 <context>
     <name>CDlg_MsrAdvance</name>
     <message>
         <source>ASCII (ex: &quot;START(1)&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (z. B. &quot;START(1)&quot;)</translation>
     </message>
     <message>
         <source>Advanced MSR Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte MSR-Einstellungen</translation>
     </message>
     <message>
         <source>Sentinal Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Option</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Static Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Statischer Sentinel</translation>
     </message>
     <message>
         <source>Dynamic Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamischer Sentinel</translation>
     </message>
     <message>
         <source>Track%1 Start Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur %1 Startcode</translation>
     </message>
     <message>
         <source>Track%1 End Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur %1 Endcode</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Invalid HEXA Format!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges HEX-Format!</translation>
     </message>
     <message>
         <source>Sentinel length is over 10 ( length range : 1~10 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Länge ist größer als 10 ( zulässig: 1~10 )</translation>
     </message>
     <message>
         <source>Sentinel is invalid value (0x20~0x7F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Sentinel-Wert (0x20~0x7F)</translation>
     </message>
 </context>
 <context>
     <name>CFirmwarednDlg</name>
     <message>
         <source>Firmware Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Download-Manager</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Fortschritt</translation>
     </message>
     <message>
         <source>Status : </source>
-        <translation type="unfinished"></translation>
+        <translation>Status : </translation>
     </message>
     <message>
         <source> Ready to download firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Bereit zum Herunterladen der Firmware-Datei.</translation>
     </message>
     <message>
         <source>Firmware is downloading...Don&apos;t turn off the printer!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird übertragen... Drucker nicht ausschalten!!!</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download starten</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Select Firmware File(*.fls). </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datei (*.fls) auswählen. </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Firmware File(*.fls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datei(*.fls)</translation>
     </message>
     <message>
         <source>Ready firmware download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für den Firmware-Download.</translation>
     </message>
     <message>
         <source>Success to download firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware erfolgreich übertragen!</translation>
     </message>
     <message>
         <source>Finished to download firmware and Reset the printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Download abgeschlossen. Bitte den Drucker neu starten!</translation>
     </message>
     <message>
         <source>Error : File Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler : Die Datei kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Error : The firmware file is empty. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler : Die Firmware-Datei ist leer. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Error : The file is larger than %1 MiB and cannot be a firmware image. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler : Die Datei ist größer als %1 MiB und kann kein Firmware-Abbild sein. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Error : OpenPort! Please check printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler : Anschluss kann nicht geöffnet werden! Bitte den Drucker prüfen</translation>
     </message>
     <message>
         <source>Error : Send Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler : Senden fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly for PC V2.2.4</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Interface :</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle :</translation>
     </message>
     <message>
         <source>IP : </source>
-        <translation type="unfinished"></translation>
+        <translation>IP : </translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate :</translation>
     </message>
     <message>
         <source>TCP port</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Port</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität :</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusssteuerung :</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung der virtuellen Speicherschalter</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>NV-Bildverwaltung</translation>
     </message>
     <message>
         <source>Firmware Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Verwaltung</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Serial / RS232C</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriell / RS232C</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>ODD</source>
-        <translation type="unfinished"></translation>
+        <translation>UNGERADE</translation>
     </message>
     <message>
         <source>EVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>GERADE</translation>
     </message>
     <message>
         <source>DTR/DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR/DSR</translation>
     </message>
     <message>
         <source>%1: no such serial device on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Auf diesem Computer gibt es kein solches serielles Gerät</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2</translation>
     </message>
     <message>
         <source>The communication setting was not saved.<byte value="xd"/>
 Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kommunikationseinstellung wurde nicht gespeichert.<byte value="xd"/>
+Trotzdem beenden?</translation>
     </message>
 </context>
 <context>
     <name>CVmsmProDlg</name>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status abrufen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The settings were not saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden auf diesem Computer nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tessaly</translation>
     </message>
     <message>
         <source> * Select Menu <byte value="xd"/>
  This application is Tessaly. You can change communication setting, code page and download NV image, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Menü wählen <byte value="xd"/>
+ Dies ist Tessaly. Hier können Sie die Kommunikationseinstellung und die Codepage ändern, NV-Bilder herunterladen usw.</translation>
     </message>
     <message>
         <source>ZMP-T7 Tessaly for PC V1.0.2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMP-T7 Tessaly for PC V1.0.2</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassenbon</translation>
     </message>
     <message>
         <source>print density</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckdichte</translation>
     </message>
     <message>
         <source>PC437 - USA, Standard Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>PC437 - USA, Standard-Europa</translation>
     </message>
     <message>
         <source>Katakana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katakana</translation>
     </message>
     <message>
         <source>PC850 - Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>PC850 - Mehrsprachig</translation>
     </message>
     <message>
         <source>PC860 - Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>PC860 - Portugiesisch</translation>
     </message>
     <message>
         <source>PC863 - Canadian-French</source>
-        <translation type="unfinished"></translation>
+        <translation>PC863 - Kanadisches Französisch</translation>
     </message>
     <message>
         <source>PC865 - Nordic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC865 - Nordisch</translation>
     </message>
     <message>
         <source>WPC1252 - Latin I</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1252 - Latin I</translation>
     </message>
     <message>
         <source>PC866 - Cyrillic #2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC866 - Kyrillisch #2</translation>
     </message>
     <message>
         <source>PC852 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC852 - Latin 2</translation>
     </message>
     <message>
         <source>PC858 - Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>PC858 - Euro</translation>
     </message>
     <message>
         <source>PC862 - Hebrew DOS code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC862 - Hebräisch (DOS-Code)</translation>
     </message>
     <message>
         <source>PC864 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC864 - Arabisch</translation>
     </message>
     <message>
         <source>Thai character code 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai-Zeichencode 42</translation>
     </message>
     <message>
         <source>WPC1253 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1253 - Griechisch</translation>
     </message>
     <message>
         <source>WPC1254 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1254 - Türkisch</translation>
     </message>
     <message>
         <source>WPC1257 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1257 - Baltisch</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Farsi</translation>
     </message>
     <message>
         <source>WPC1251 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1251 - Kyrillisch</translation>
     </message>
     <message>
         <source>PC737 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC737 - Griechisch</translation>
     </message>
     <message>
         <source>PC775 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC775 - Baltisch</translation>
     </message>
     <message>
         <source>Thai character code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai-Zeichencode 14</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
     <message>
         <source>WPC1255 - Hebrew new code</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1255 - Hebräisch (neuer Code)</translation>
     </message>
     <message>
         <source>Thai character code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai-Zeichencode 11</translation>
     </message>
     <message>
         <source>Thai character code 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai-Zeichencode 18</translation>
     </message>
     <message>
         <source>PC855 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC855 - Kyrillisch</translation>
     </message>
     <message>
         <source>PC857 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>PC857 - Türkisch</translation>
     </message>
     <message>
         <source>PC928 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC928 - Griechisch</translation>
     </message>
     <message>
         <source>Thai character code 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai-Zeichencode 16</translation>
     </message>
     <message>
         <source>WPC1256 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1256 - Arabisch</translation>
     </message>
     <message>
         <source>WPC1258 - Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1258 - Vietnamesisch</translation>
     </message>
     <message>
         <source>KHMER</source>
-        <translation type="unfinished"></translation>
+        <translation>KHMER</translation>
     </message>
     <message>
         <source>WPC1250 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1250 - Latin 2</translation>
     </message>
     <message>
         <source>Track 1 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 1 lesen, automatischer Auslöser</translation>
     </message>
     <message>
         <source>Track 2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 2 lesen, automatischer Auslöser</translation>
     </message>
     <message>
         <source>Track 1/2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 1/2 lesen, automatischer Auslöser</translation>
     </message>
     <message>
         <source>Track 3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 3 lesen, automatischer Auslöser</translation>
     </message>
     <message>
         <source>Track 2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 2/3 lesen, automatischer Auslöser</translation>
     </message>
     <message>
         <source>Not used MSR trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>MSR-Auslöser nicht verwendet</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode command</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 1/2/3 lesen per Befehl</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur 1/2/3 lesen, automatischer Auslöser</translation>
     </message>
     <message>
         <source>font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert!</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly</translation>
     </message>
     <message>
         <source>Failed to save VMSM configuration!<byte value="xd"/>
 Please check your printer state.</source>
-        <translation type="unfinished"></translation>
+        <translation>VMSM-Konfiguration konnte nicht gespeichert werden!<byte value="xd"/>
+Bitte den Druckerzustand prüfen.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Success to set VMSM configuration! <byte value="xd"/>
 Please reset printer power.</source>
-        <translation type="unfinished"></translation>
+        <translation>VMSM-Konfiguration erfolgreich übertragen! <byte value="xd"/>
+Bitte den Drucker aus- und wieder einschalten.</translation>
     </message>
     <message>
         <source>Not connected USB printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein USB-Drucker angeschlossen!</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Port open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des Anschlusses!</translation>
     </message>
     <message>
         <source>Printer model is not matched!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckermodell passt nicht!</translation>
     </message>
     <message>
         <source>Failed to get printer version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerversion konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Get status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status abrufen</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status setzen</translation>
     </message>
     <message>
         <source>Failed to set factory default!</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen konnten nicht wiederhergestellt werden!</translation>
     </message>
     <message>
         <source>Failed to get code page!</source>
-        <translation type="unfinished"></translation>
+        <translation>Codepage konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to get MSR mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSR-Modus konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read SW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>SW1-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read SW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>SW2-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read SW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>SW3-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read SW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>SW5-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read SW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>SW6-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read SW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>SW7-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read IFSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>IFSW1-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read IFSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>IFSW2-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read IFSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>IFSW3-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read IFSW4 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>IFSW4-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read track1 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Code von Spur 1 konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read track2 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Code von Spur 2 konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read track3 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Code von Spur 3 konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Zeichen von Spur 1 konnte nicht gesetzt werden!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Zeichen von Spur 2 konnte nicht gesetzt werden!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinel-Zeichen von Spur 3 konnte nicht gesetzt werden!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth connection mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Verbindungsmodus konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth device name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Gerätename konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth PIN code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-PIN-Code konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth encryption infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Verschlüsselungsinformationen konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW1-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW2-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW3-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW5-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW6-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW7-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to read MSW8 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW8-Daten konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to set initial command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierungsbefehl konnte nicht gesendet werden!</translation>
     </message>
     <message>
         <source>Failed to set Bluetooth infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Informationen konnten nicht gesetzt werden!</translation>
     </message>
     <message>
         <source>Failed to write setting end command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl zum Beenden der Einstellung konnte nicht gesendet werden!</translation>
     </message>
     <message>
         <source>Failed to set serial infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Einstellungen konnten nicht gesetzt werden!</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen.</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>KEINE</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>ASCII (ex: \&quot;START(1)\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (z. B. \&quot;START(1)\&quot;)</translation>
     </message>
     <message>
         <source>HEXA (ex: \&quot;0A 1F 10 4C\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX (z. B. \&quot;0A 1F 10 4C\&quot;)</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung der virtuellen Speicherschalter</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 3</translation>
     </message>
     <message>
         <source>Printer Setting 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinstellung 1</translation>
     </message>
     <message>
         <source>Printer Setting 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinstellung 2</translation>
     </message>
     <message>
         <source>Printer interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerschnittstelle</translation>
     </message>
     <message>
         <source>Failed to get tear off position!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abreißposition konnte nicht gelesen werden!</translation>
     </message>
 </context>
 </TS>

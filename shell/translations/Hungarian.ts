@@ -5,900 +5,904 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>A Tessaly névjegye</translation>
     </message>
     <message>
         <source>Tessaly </source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSM</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>
     <message>
         <source>Default Font Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett betűtípus</translation>
     </message>
     <message>
         <source>Font A ( 12 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűtípus ( 12 x 24 )</translation>
     </message>
     <message>
         <source>Font B ( 9 x 17 ) </source>
-        <translation type="unfinished"></translation>
+        <translation>B betűtípus ( 9 x 17 ) </translation>
     </message>
     <message>
         <source>Font C ( 9 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>C betűtípus ( 9 x 24 )</translation>
     </message>
     <message>
         <source>Double Byte Font Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kétbájtos betűtípus mód</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>(KOREA C-5601)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KOREA C-5601)</translation>
     </message>
     <message>
         <source>Printing Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási sűrűség</translation>
     </message>
     <message>
         <source>Printing Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási sebesség</translation>
     </message>
     <message>
         <source>Default Code Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett kódlap</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab2</name>
     <message>
         <source>Service :</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzemmód :</translation>
     </message>
     <message>
         <source>Paper End Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangjelzés papírfogyáskor :</translation>
     </message>
     <message>
         <source>Low Battery Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangjelzés gyenge akkumulátornál :</translation>
     </message>
     <message>
         <source>Auto Power Off Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus kikapcsolás :</translation>
     </message>
     <message>
         <source>min (0~90 ex&gt; 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>perc (0~90, pl. 30)</translation>
     </message>
     <message>
         <source>Power Saving Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiatakarékos mód :</translation>
     </message>
     <message>
         <source>sec (0, 10~255 ex&gt; 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>mp (0, 10~255, pl. 100)</translation>
     </message>
     <message>
         <source>Tear Off Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Letépési pozíció :</translation>
     </message>
     <message>
         <source>units (0~320)</source>
-        <translation type="unfinished"></translation>
+        <translation>egység (0~320)</translation>
     </message>
     <message>
         <source>MSR Trigger :</source>
-        <translation type="unfinished"></translation>
+        <translation>MSR-indítás :</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy pozitív egész számot.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy egész számot %1 és %2 között.</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab3</name>
     <message>
         <source>Serial Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Soros interfész beállításai</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Átviteli sebesség (baud) :</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbitek :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritás :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbitek :</translation>
     </message>
     <message>
         <source>Bluetooth Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-interfész beállításai</translation>
     </message>
     <message>
         <source>Enable Bluetooth Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-beállítás engedélyezése</translation>
     </message>
     <message>
         <source>Authentication &amp;&amp; Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitelesítés &amp;&amp; titkosítás</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódási mód</translation>
     </message>
     <message>
         <source>PIN Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-kód</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtató neve</translation>
     </message>
     <message>
         <source>Enable BLE Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>BLE mód engedélyezése</translation>
     </message>
 </context>
 <context>
     <name>CDlg_MsrAdvance</name>
     <message>
         <source>ASCII (ex: &quot;START(1)&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (pl. &quot;START(1)&quot;)</translation>
     </message>
     <message>
         <source>Advanced MSR Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális MSR-beállítások</translation>
     </message>
     <message>
         <source>Sentinal Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Határoló beállítás</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Static Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Statikus határoló</translation>
     </message>
     <message>
         <source>Dynamic Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamikus határoló</translation>
     </message>
     <message>
         <source>Track%1 Start Code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sáv kezdőkódja</translation>
     </message>
     <message>
         <source>Track%1 End Code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sáv zárókódja</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Invalid HEXA Format!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen hexadecimális formátum!</translation>
     </message>
     <message>
         <source>Sentinel length is over 10 ( length range : 1~10 )</source>
-        <translation type="unfinished"></translation>
+        <translation>A határoló hossza 10-nél nagyobb ( megengedett: 1~10 )</translation>
     </message>
     <message>
         <source>Sentinel is invalid value (0x20~0x7F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen határolóérték (0x20~0x7F)</translation>
     </message>
 </context>
 <context>
     <name>CFirmwarednDlg</name>
     <message>
         <source>Firmware Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-letöltés kezelője</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés folyamata</translation>
     </message>
     <message>
         <source>Status : </source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot : </translation>
     </message>
     <message>
         <source> Ready to download firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Kész a firmware-fájl letöltésére.</translation>
     </message>
     <message>
         <source>Firmware is downloading...Don&apos;t turn off the printer!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware letöltése folyamatban... Ne kapcsolja ki a nyomtatót!!!</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés indítása</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>Select Firmware File(*.fls). </source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a firmware-fájlt (*.fls). </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitás</translation>
     </message>
     <message>
         <source>Firmware File(*.fls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-fájl(*.fls)</translation>
     </message>
     <message>
         <source>Ready firmware download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész a firmware letöltésére.</translation>
     </message>
     <message>
         <source>Success to download firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>A firmware letöltése sikerült!</translation>
     </message>
     <message>
         <source>Finished to download firmware and Reset the printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>A firmware letöltése befejeződött. Indítsa újra a nyomtatót!</translation>
     </message>
     <message>
         <source>Error : File Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : A fájl nem nyitható meg!</translation>
     </message>
     <message>
         <source>Error : The firmware file is empty. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : A firmware-fájl üres. Semmi sem lett elküldve.</translation>
     </message>
     <message>
         <source>Error : The file is larger than %1 MiB and cannot be a firmware image. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : A fájl nagyobb, mint %1 MiB, így nem lehet firmware-kép. Semmi sem lett elküldve.</translation>
     </message>
     <message>
         <source>Error : OpenPort! Please check printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : A port nem nyitható meg! Ellenőrizze a nyomtatót</translation>
     </message>
     <message>
         <source>Error : Send Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : A küldés sikertelen!</translation>
     </message>
 </context>
 <context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly for PC V2.2.4</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Interface :</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfész :</translation>
     </message>
     <message>
         <source>IP : </source>
-        <translation type="unfinished"></translation>
+        <translation>IP : </translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Átviteli sebesség (baud) :</translation>
     </message>
     <message>
         <source>TCP port</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-port</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbitek :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbitek :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritás :</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Átvitelvezérlés :</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuális memóriakapcsolók kezelője</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>NV-képkezelő</translation>
     </message>
     <message>
         <source>Firmware Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-kezelő</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>Serial / RS232C</source>
-        <translation type="unfinished"></translation>
+        <translation>Soros / RS232C</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>ODD</source>
-        <translation type="unfinished"></translation>
+        <translation>PÁRATLAN</translation>
     </message>
     <message>
         <source>EVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PÁROS</translation>
     </message>
     <message>
         <source>DTR/DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR/DSR</translation>
     </message>
     <message>
         <source>%1: no such serial device on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ilyen soros eszköz nincs ezen a számítógépen</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The communication setting was not saved.<byte value="xd"/>
 Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>A kommunikációs beállítás nem lett mentve.<byte value="xd"/>
+Kilép mégis?</translation>
     </message>
 </context>
 <context>
     <name>CVmsmProDlg</name>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot lekérése</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Igen</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nem</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The settings were not saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások nem lettek mentve ezen a számítógépen.</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>A Tessaly &amp;névjegye</translation>
     </message>
     <message>
         <source> * Select Menu <byte value="xd"/>
  This application is Tessaly. You can change communication setting, code page and download NV image, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Válasszon menüt <byte value="xd"/>
+ Ez a Tessaly alkalmazás. Módosíthatja a kommunikációs beállítást és a kódlapot, NV-képeket tölthet le stb.</translation>
     </message>
     <message>
         <source>ZMP-T7 Tessaly for PC V1.0.2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMP-T7 Tessaly for PC V1.0.2</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyugta</translation>
     </message>
     <message>
         <source>print density</source>
-        <translation type="unfinished"></translation>
+        <translation>nyomtatási sűrűség</translation>
     </message>
     <message>
         <source>PC437 - USA, Standard Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>PC437 - USA, szabványos európai</translation>
     </message>
     <message>
         <source>Katakana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katakana</translation>
     </message>
     <message>
         <source>PC850 - Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>PC850 - Többnyelvű</translation>
     </message>
     <message>
         <source>PC860 - Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>PC860 - Portugál</translation>
     </message>
     <message>
         <source>PC863 - Canadian-French</source>
-        <translation type="unfinished"></translation>
+        <translation>PC863 - Kanadai francia</translation>
     </message>
     <message>
         <source>PC865 - Nordic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC865 - Északi</translation>
     </message>
     <message>
         <source>WPC1252 - Latin I</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1252 - Latin I</translation>
     </message>
     <message>
         <source>PC866 - Cyrillic #2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC866 - Cirill 2.</translation>
     </message>
     <message>
         <source>PC852 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC852 - Latin 2</translation>
     </message>
     <message>
         <source>PC858 - Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>PC858 - Euro</translation>
     </message>
     <message>
         <source>PC862 - Hebrew DOS code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC862 - Héber (DOS-kód)</translation>
     </message>
     <message>
         <source>PC864 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC864 - Arab</translation>
     </message>
     <message>
         <source>Thai character code 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai karakterkód 42</translation>
     </message>
     <message>
         <source>WPC1253 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1253 - Görög</translation>
     </message>
     <message>
         <source>WPC1254 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1254 - Török</translation>
     </message>
     <message>
         <source>WPC1257 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1257 - Balti</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Fárszi</translation>
     </message>
     <message>
         <source>WPC1251 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1251 - Cirill</translation>
     </message>
     <message>
         <source>PC737 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC737 - Görög</translation>
     </message>
     <message>
         <source>PC775 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC775 - Balti</translation>
     </message>
     <message>
         <source>Thai character code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai karakterkód 14</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenntartva</translation>
     </message>
     <message>
         <source>WPC1255 - Hebrew new code</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1255 - Héber (új kód)</translation>
     </message>
     <message>
         <source>Thai character code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai karakterkód 11</translation>
     </message>
     <message>
         <source>Thai character code 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai karakterkód 18</translation>
     </message>
     <message>
         <source>PC855 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC855 - Cirill</translation>
     </message>
     <message>
         <source>PC857 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>PC857 - Török</translation>
     </message>
     <message>
         <source>PC928 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC928 - Görög</translation>
     </message>
     <message>
         <source>Thai character code 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai karakterkód 16</translation>
     </message>
     <message>
         <source>WPC1256 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1256 - Arab</translation>
     </message>
     <message>
         <source>WPC1258 - Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1258 - Vietnámi</translation>
     </message>
     <message>
         <source>KHMER</source>
-        <translation type="unfinished"></translation>
+        <translation>KHMER</translation>
     </message>
     <message>
         <source>WPC1250 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1250 - Latin 2</translation>
     </message>
     <message>
         <source>Track 1 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>1. sáv olvasása, AUTOMATIKUS indítás</translation>
     </message>
     <message>
         <source>Track 2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>2. sáv olvasása, AUTOMATIKUS indítás</translation>
     </message>
     <message>
         <source>Track 1/2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2. sáv olvasása, AUTOMATIKUS indítás</translation>
     </message>
     <message>
         <source>Track 3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>3. sáv olvasása, AUTOMATIKUS indítás</translation>
     </message>
     <message>
         <source>Track 2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>2/3. sáv olvasása, AUTOMATIKUS indítás</translation>
     </message>
     <message>
         <source>Not used MSR trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>MSR-indítás nincs használatban</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode command</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2/3. sáv olvasása paranccsal</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2/3. sáv olvasása, AUTOMATIKUS indítás</translation>
     </message>
     <message>
         <source>font</source>
-        <translation type="unfinished"></translation>
+        <translation>betűtípus</translation>
     </message>
     <message>
         <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen érték!</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly</translation>
     </message>
     <message>
         <source>Failed to save VMSM configuration!<byte value="xd"/>
 Please check your printer state.</source>
-        <translation type="unfinished"></translation>
+        <translation>A VMSM-konfiguráció mentése nem sikerült!<byte value="xd"/>
+Ellenőrizze a nyomtató állapotát.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>Success to set VMSM configuration! <byte value="xd"/>
 Please reset printer power.</source>
-        <translation type="unfinished"></translation>
+        <translation>A VMSM-konfiguráció beállítása sikerült! <byte value="xd"/>
+Kapcsolja ki, majd be a nyomtatót.</translation>
     </message>
     <message>
         <source>Not connected USB printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs csatlakoztatott USB-nyomtató!</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltva</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezve</translation>
     </message>
     <message>
         <source>Port open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a port megnyitásakor!</translation>
     </message>
     <message>
         <source>Printer model is not matched!</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtató típusa nem egyezik!</translation>
     </message>
     <message>
         <source>Failed to get printer version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült lekérni a nyomtató verzióját!</translation>
     </message>
     <message>
         <source>Get status</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot lekérése</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot beállítása</translation>
     </message>
     <message>
         <source>Failed to set factory default!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült visszaállítani a gyári beállításokat!</translation>
     </message>
     <message>
         <source>Failed to get code page!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült lekérni a kódlapot!</translation>
     </message>
     <message>
         <source>Failed to get MSR mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült lekérni az MSR-módot!</translation>
     </message>
     <message>
         <source>Failed to read SW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az SW1 adatait!</translation>
     </message>
     <message>
         <source>Failed to read SW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az SW2 adatait!</translation>
     </message>
     <message>
         <source>Failed to read SW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az SW3 adatait!</translation>
     </message>
     <message>
         <source>Failed to read SW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az SW5 adatait!</translation>
     </message>
     <message>
         <source>Failed to read SW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az SW6 adatait!</translation>
     </message>
     <message>
         <source>Failed to read SW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az SW7 adatait!</translation>
     </message>
     <message>
         <source>Failed to read IFSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az IFSW1 adatait!</translation>
     </message>
     <message>
         <source>Failed to read IFSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az IFSW2 adatait!</translation>
     </message>
     <message>
         <source>Failed to read IFSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az IFSW3 adatait!</translation>
     </message>
     <message>
         <source>Failed to read IFSW4 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az IFSW4 adatait!</translation>
     </message>
     <message>
         <source>Failed to read track1 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az 1. sáv határolókódját!</translation>
     </message>
     <message>
         <source>Failed to read track2 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni a 2. sáv határolókódját!</translation>
     </message>
     <message>
         <source>Failed to read track3 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni a 3. sáv határolókódját!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beállítani az 1. sáv határolókarakterét!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beállítani a 2. sáv határolókarakterét!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beállítani a 3. sáv határolókarakterét!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth connection mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni a Bluetooth kapcsolódási módját!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth device name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni a Bluetooth-eszköz nevét!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth PIN code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni a Bluetooth PIN-kódját!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth encryption infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni a Bluetooth titkosítási adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW1 adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW2 adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW3 adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW5 adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW6 adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW7 adatait!</translation>
     </message>
     <message>
         <source>Failed to read MSW8 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beolvasni az MSW8 adatait!</translation>
     </message>
     <message>
         <source>Failed to set initial command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült elküldeni a kezdő parancsot!</translation>
     </message>
     <message>
         <source>Failed to set Bluetooth infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beállítani a Bluetooth-adatokat!</translation>
     </message>
     <message>
         <source>Failed to write setting end command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült elküldeni a beállítás záró parancsát!</translation>
     </message>
     <message>
         <source>Failed to set serial infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült beállítani a soros adatokat!</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész.</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NINCS</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>ASCII (ex: \&quot;START(1)\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (pl. \&quot;START(1)\&quot;)</translation>
     </message>
     <message>
         <source>HEXA (ex: \&quot;0A 1F 10 4C\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEXA (pl. \&quot;0A 1F 10 4C\&quot;)</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuális memóriakapcsolók kezelője</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1. mód</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. mód</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3. mód</translation>
     </message>
     <message>
         <source>Printer Setting 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóbeállítás 1</translation>
     </message>
     <message>
         <source>Printer Setting 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóbeállítás 2</translation>
     </message>
     <message>
         <source>Printer interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtató interfésze</translation>
     </message>
     <message>
         <source>Failed to get tear off position!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült lekérni a letépési pozíciót!</translation>
     </message>
 </context>
 </TS>

@@ -5,900 +5,904 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tessaly</translation>
     </message>
     <message>
         <source>Tessaly </source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSM</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>
     <message>
         <source>Default Font Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere predefinito</translation>
     </message>
     <message>
         <source>Font A ( 12 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere A ( 12 x 24 )</translation>
     </message>
     <message>
         <source>Font B ( 9 x 17 ) </source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere B ( 9 x 17 ) </translation>
     </message>
     <message>
         <source>Font C ( 9 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere C ( 9 x 24 )</translation>
     </message>
     <message>
         <source>Double Byte Font Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità carattere a doppio byte</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>(KOREA C-5601)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KOREA C-5601)</translation>
     </message>
     <message>
         <source>Printing Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di stampa</translation>
     </message>
     <message>
         <source>Printing Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di stampa</translation>
     </message>
     <message>
         <source>Default Code Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella codici predefinita</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab2</name>
     <message>
         <source>Service :</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio :</translation>
     </message>
     <message>
         <source>Paper End Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso fine carta :</translation>
     </message>
     <message>
         <source>Low Battery Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso batteria scarica :</translation>
     </message>
     <message>
         <source>Auto Power Off Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento automatico dopo :</translation>
     </message>
     <message>
         <source>min (0~90 ex&gt; 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>min (0~90, es. 30)</translation>
     </message>
     <message>
         <source>Power Saving Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Risparmio energetico dopo :</translation>
     </message>
     <message>
         <source>sec (0, 10~255 ex&gt; 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>s (0, 10~255, es. 100)</translation>
     </message>
     <message>
         <source>Tear Off Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione di strappo :</translation>
     </message>
     <message>
         <source>units (0~320)</source>
-        <translation type="unfinished"></translation>
+        <translation>unità (0~320)</translation>
     </message>
     <message>
         <source>MSR Trigger :</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione MSR :</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un numero intero positivo.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un numero intero compreso tra %1 e %2.</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab3</name>
     <message>
         <source>Serial Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione interfaccia seriale</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (baud) :</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di dati :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parità :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di stop :</translation>
     </message>
     <message>
         <source>Bluetooth Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione interfaccia Bluetooth</translation>
     </message>
     <message>
         <source>Enable Bluetooth Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita impostazione Bluetooth</translation>
     </message>
     <message>
         <source>Authentication &amp;&amp; Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione &amp;&amp; crittografia</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di connessione</translation>
     </message>
     <message>
         <source>PIN Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome stampante</translation>
     </message>
     <message>
         <source>Enable BLE Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita modalità BLE</translation>
     </message>
 </context>
 <context>
     <name>CDlg_MsrAdvance</name>
     <message>
         <source>ASCII (ex: &quot;START(1)&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (es. &quot;START(1)&quot;)</translation>
     </message>
     <message>
         <source>Advanced MSR Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni MSR avanzate</translation>
     </message>
     <message>
         <source>Sentinal Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sentinella</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Static Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinella statica</translation>
     </message>
     <message>
         <source>Dynamic Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentinella dinamica</translation>
     </message>
     <message>
         <source>Track%1 Start Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice iniziale traccia %1</translation>
     </message>
     <message>
         <source>Track%1 End Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice finale traccia %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Invalid HEXA Format!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato esadecimale non valido!</translation>
     </message>
     <message>
         <source>Sentinel length is over 10 ( length range : 1~10 )</source>
-        <translation type="unfinished"></translation>
+        <translation>La sentinella supera 10 caratteri ( intervallo: 1~10 )</translation>
     </message>
     <message>
         <source>Sentinel is invalid value (0x20~0x7F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore sentinella non valido (0x20~0x7F)</translation>
     </message>
 </context>
 <context>
     <name>CFirmwarednDlg</name>
     <message>
         <source>Firmware Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione download firmware</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento download</translation>
     </message>
     <message>
         <source>Status : </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato : </translation>
     </message>
     <message>
         <source> Ready to download firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pronto per scaricare il file del firmware.</translation>
     </message>
     <message>
         <source>Firmware is downloading...Don&apos;t turn off the printer!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del firmware in corso... Non spegnere la stampante!!!</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia download</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Select Firmware File(*.fls). </source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il file del firmware (*.fls). </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Firmware File(*.fls)</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware(*.fls)</translation>
     </message>
     <message>
         <source>Ready firmware download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per il download del firmware.</translation>
     </message>
     <message>
         <source>Success to download firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware scaricato correttamente!</translation>
     </message>
     <message>
         <source>Finished to download firmware and Reset the printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del firmware completato. Riavviare la stampante!</translation>
     </message>
     <message>
         <source>Error : File Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore : Impossibile aprire il file!</translation>
     </message>
     <message>
         <source>Error : The firmware file is empty. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore : Il file del firmware è vuoto. Non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Error : The file is larger than %1 MiB and cannot be a firmware image. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore : Il file supera %1 MiB e non può essere un&apos;immagine firmware. Non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Error : OpenPort! Please check printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore : Impossibile aprire la porta! Controllare la stampante</translation>
     </message>
     <message>
         <source>Error : Send Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore : Invio non riuscito!</translation>
     </message>
 </context>
 <context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly for PC V2.2.4</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Interface :</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia :</translation>
     </message>
     <message>
         <source>IP : </source>
-        <translation type="unfinished"></translation>
+        <translation>IP : </translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (baud) :</translation>
     </message>
     <message>
         <source>TCP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta TCP</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di dati :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit di stop :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Parità :</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di flusso :</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione interruttori di memoria virtuali</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione immagini NV</translation>
     </message>
     <message>
         <source>Firmware Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione firmware</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Serial / RS232C</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriale / RS232C</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>ODD</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPARI</translation>
     </message>
     <message>
         <source>EVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PARI</translation>
     </message>
     <message>
         <source>DTR/DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR/DSR</translation>
     </message>
     <message>
         <source>%1: no such serial device on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun dispositivo seriale di questo tipo su questo computer</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2</translation>
     </message>
     <message>
         <source>The communication setting was not saved.<byte value="xd"/>
 Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impostazione di comunicazione non è stata salvata.<byte value="xd"/>
+Uscire comunque?</translation>
     </message>
 </context>
 <context>
     <name>CVmsmProDlg</name>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura stato</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The settings were not saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni non sono state salvate su questo computer.</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Tessaly</translation>
     </message>
     <message>
         <source> * Select Menu <byte value="xd"/>
  This application is Tessaly. You can change communication setting, code page and download NV image, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Selezionare un menu <byte value="xd"/>
+ Questa applicazione è Tessaly. Consente di modificare l&apos;impostazione di comunicazione e la tabella codici, scaricare immagini NV, ecc.</translation>
     </message>
     <message>
         <source>ZMP-T7 Tessaly for PC V1.0.2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMP-T7 Tessaly for PC V1.0.2</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Scontrino</translation>
     </message>
     <message>
         <source>print density</source>
-        <translation type="unfinished"></translation>
+        <translation>densità di stampa</translation>
     </message>
     <message>
         <source>PC437 - USA, Standard Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>PC437 - USA, Europa standard</translation>
     </message>
     <message>
         <source>Katakana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katakana</translation>
     </message>
     <message>
         <source>PC850 - Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>PC850 - Multilingue</translation>
     </message>
     <message>
         <source>PC860 - Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>PC860 - Portoghese</translation>
     </message>
     <message>
         <source>PC863 - Canadian-French</source>
-        <translation type="unfinished"></translation>
+        <translation>PC863 - Francese canadese</translation>
     </message>
     <message>
         <source>PC865 - Nordic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC865 - Nordico</translation>
     </message>
     <message>
         <source>WPC1252 - Latin I</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1252 - Latino I</translation>
     </message>
     <message>
         <source>PC866 - Cyrillic #2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC866 - Cirillico n. 2</translation>
     </message>
     <message>
         <source>PC852 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC852 - Latino 2</translation>
     </message>
     <message>
         <source>PC858 - Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>PC858 - Euro</translation>
     </message>
     <message>
         <source>PC862 - Hebrew DOS code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC862 - Ebraico (codice DOS)</translation>
     </message>
     <message>
         <source>PC864 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC864 - Arabo</translation>
     </message>
     <message>
         <source>Thai character code 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice caratteri thailandese 42</translation>
     </message>
     <message>
         <source>WPC1253 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1253 - Greco</translation>
     </message>
     <message>
         <source>WPC1254 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1254 - Turco</translation>
     </message>
     <message>
         <source>WPC1257 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1257 - Baltico</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Farsi</translation>
     </message>
     <message>
         <source>WPC1251 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1251 - Cirillico</translation>
     </message>
     <message>
         <source>PC737 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC737 - Greco</translation>
     </message>
     <message>
         <source>PC775 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC775 - Baltico</translation>
     </message>
     <message>
         <source>Thai character code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice caratteri thailandese 14</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Riservato</translation>
     </message>
     <message>
         <source>WPC1255 - Hebrew new code</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1255 - Ebraico (nuovo codice)</translation>
     </message>
     <message>
         <source>Thai character code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice caratteri thailandese 11</translation>
     </message>
     <message>
         <source>Thai character code 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice caratteri thailandese 18</translation>
     </message>
     <message>
         <source>PC855 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC855 - Cirillico</translation>
     </message>
     <message>
         <source>PC857 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>PC857 - Turco</translation>
     </message>
     <message>
         <source>PC928 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC928 - Greco</translation>
     </message>
     <message>
         <source>Thai character code 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice caratteri thailandese 16</translation>
     </message>
     <message>
         <source>WPC1256 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1256 - Arabo</translation>
     </message>
     <message>
         <source>WPC1258 - Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1258 - Vietnamita</translation>
     </message>
     <message>
         <source>KHMER</source>
-        <translation type="unfinished"></translation>
+        <translation>KHMER</translation>
     </message>
     <message>
         <source>WPC1250 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1250 - Latino 2</translation>
     </message>
     <message>
         <source>Track 1 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura traccia 1 con attivazione AUTOMATICA</translation>
     </message>
     <message>
         <source>Track 2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura traccia 2 con attivazione AUTOMATICA</translation>
     </message>
     <message>
         <source>Track 1/2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura tracce 1/2 con attivazione AUTOMATICA</translation>
     </message>
     <message>
         <source>Track 3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura traccia 3 con attivazione AUTOMATICA</translation>
     </message>
     <message>
         <source>Track 2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura tracce 2/3 con attivazione AUTOMATICA</translation>
     </message>
     <message>
         <source>Not used MSR trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione MSR non utilizzata</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode command</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura tracce 1/2/3 tramite comando</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura tracce 1/2/3 con attivazione AUTOMATICA</translation>
     </message>
     <message>
         <source>font</source>
-        <translation type="unfinished"></translation>
+        <translation>carattere</translation>
     </message>
     <message>
         <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido!</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly</translation>
     </message>
     <message>
         <source>Failed to save VMSM configuration!<byte value="xd"/>
 Please check your printer state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione VMSM!<byte value="xd"/>
+Controllare lo stato della stampante.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Success to set VMSM configuration! <byte value="xd"/>
 Please reset printer power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione VMSM impostata correttamente! <byte value="xd"/>
+Spegnere e riaccendere la stampante.</translation>
     </message>
     <message>
         <source>Not connected USB printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante USB collegata!</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Port open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura della porta!</translation>
     </message>
     <message>
         <source>Printer model is not matched!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di stampante non corrisponde!</translation>
     </message>
     <message>
         <source>Failed to get printer version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la versione della stampante!</translation>
     </message>
     <message>
         <source>Get status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura stato</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione stato</translation>
     </message>
     <message>
         <source>Failed to set factory default!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare le impostazioni di fabbrica!</translation>
     </message>
     <message>
         <source>Failed to get code page!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la tabella codici!</translation>
     </message>
     <message>
         <source>Failed to get MSR mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la modalità MSR!</translation>
     </message>
     <message>
         <source>Failed to read SW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati SW1!</translation>
     </message>
     <message>
         <source>Failed to read SW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati SW2!</translation>
     </message>
     <message>
         <source>Failed to read SW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati SW3!</translation>
     </message>
     <message>
         <source>Failed to read SW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati SW5!</translation>
     </message>
     <message>
         <source>Failed to read SW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati SW6!</translation>
     </message>
     <message>
         <source>Failed to read SW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati SW7!</translation>
     </message>
     <message>
         <source>Failed to read IFSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati IFSW1!</translation>
     </message>
     <message>
         <source>Failed to read IFSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati IFSW2!</translation>
     </message>
     <message>
         <source>Failed to read IFSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati IFSW3!</translation>
     </message>
     <message>
         <source>Failed to read IFSW4 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati IFSW4!</translation>
     </message>
     <message>
         <source>Failed to read track1 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il codice sentinella della traccia 1!</translation>
     </message>
     <message>
         <source>Failed to read track2 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il codice sentinella della traccia 2!</translation>
     </message>
     <message>
         <source>Failed to read track3 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il codice sentinella della traccia 3!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare il carattere sentinella della traccia 1!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare il carattere sentinella della traccia 2!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare il carattere sentinella della traccia 3!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth connection mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la modalità di connessione Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth device name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il nome del dispositivo Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth PIN code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il codice PIN Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth encryption infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le informazioni di crittografia Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read MSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW1!</translation>
     </message>
     <message>
         <source>Failed to read MSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW2!</translation>
     </message>
     <message>
         <source>Failed to read MSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW3!</translation>
     </message>
     <message>
         <source>Failed to read MSW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW5!</translation>
     </message>
     <message>
         <source>Failed to read MSW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW6!</translation>
     </message>
     <message>
         <source>Failed to read MSW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW7!</translation>
     </message>
     <message>
         <source>Failed to read MSW8 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati MSW8!</translation>
     </message>
     <message>
         <source>Failed to set initial command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il comando iniziale!</translation>
     </message>
     <message>
         <source>Failed to set Bluetooth infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare le informazioni Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to write setting end command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il comando di fine impostazione!</translation>
     </message>
     <message>
         <source>Failed to set serial infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare le informazioni seriali!</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato.</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NESSUNA</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>ASCII (ex: \&quot;START(1)\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (es. \&quot;START(1)\&quot;)</translation>
     </message>
     <message>
         <source>HEXA (ex: \&quot;0A 1F 10 4C\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ESADECIMALE (es. \&quot;0A 1F 10 4C\&quot;)</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione interruttori di memoria virtuali</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità 3</translation>
     </message>
     <message>
         <source>Printer Setting 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni stampante 1</translation>
     </message>
     <message>
         <source>Printer Setting 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni stampante 2</translation>
     </message>
     <message>
         <source>Printer interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia stampante</translation>
     </message>
     <message>
         <source>Failed to get tear off position!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la posizione di strappo!</translation>
     </message>
 </context>
 </TS>

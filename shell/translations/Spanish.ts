@@ -5,900 +5,904 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tessaly</translation>
     </message>
     <message>
         <source>Tessaly </source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSM</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>
     <message>
         <source>Default Font Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente predeterminada</translation>
     </message>
     <message>
         <source>Font A ( 12 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente A ( 12 x 24 )</translation>
     </message>
     <message>
         <source>Font B ( 9 x 17 ) </source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente B ( 9 x 17 ) </translation>
     </message>
     <message>
         <source>Font C ( 9 x 24 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente C ( 9 x 24 )</translation>
     </message>
     <message>
         <source>Double Byte Font Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de fuente de doble byte</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>(KOREA C-5601)</source>
-        <translation type="unfinished"></translation>
+        <translation>(KOREA C-5601)</translation>
     </message>
     <message>
         <source>Printing Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de impresión</translation>
     </message>
     <message>
         <source>Printing Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de impresión</translation>
     </message>
     <message>
         <source>Default Code Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de códigos predeterminada</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab2</name>
     <message>
         <source>Service :</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio :</translation>
     </message>
     <message>
         <source>Paper End Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de fin de papel :</translation>
     </message>
     <message>
         <source>Low Battery Beep :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de batería baja :</translation>
     </message>
     <message>
         <source>Auto Power Off Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado automático :</translation>
     </message>
     <message>
         <source>min (0~90 ex&gt; 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>min (0~90, p. ej. 30)</translation>
     </message>
     <message>
         <source>Power Saving Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro de energía :</translation>
     </message>
     <message>
         <source>sec (0, 10~255 ex&gt; 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>s (0, 10~255, p. ej. 100)</translation>
     </message>
     <message>
         <source>Tear Off Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de corte :</translation>
     </message>
     <message>
         <source>units (0~320)</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades (0~320)</translation>
     </message>
     <message>
         <source>MSR Trigger :</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparador MSR :</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero positivo.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>CDlgVMSMTab3</name>
     <message>
         <source>Serial Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la interfaz serie</translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (baudios) :</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de datos :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de parada :</translation>
     </message>
     <message>
         <source>Bluetooth Interface Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la interfaz Bluetooth</translation>
     </message>
     <message>
         <source>Enable Bluetooth Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la configuración Bluetooth</translation>
     </message>
     <message>
         <source>Authentication &amp;&amp; Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación &amp;&amp; cifrado</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexión</translation>
     </message>
     <message>
         <source>PIN Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la impresora</translation>
     </message>
     <message>
         <source>Enable BLE Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo BLE</translation>
     </message>
 </context>
 <context>
     <name>CDlg_MsrAdvance</name>
     <message>
         <source>ASCII (ex: &quot;START(1)&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (p. ej. &quot;START(1)&quot;)</translation>
     </message>
     <message>
         <source>Advanced MSR Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada de MSR</translation>
     </message>
     <message>
         <source>Sentinal Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de centinela</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Static Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Centinela estático</translation>
     </message>
     <message>
         <source>Dynamic Sentinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Centinela dinámico</translation>
     </message>
     <message>
         <source>Track%1 Start Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código inicial de la pista %1</translation>
     </message>
     <message>
         <source>Track%1 End Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código final de la pista %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Invalid HEXA Format!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato hexadecimal no válido</translation>
     </message>
     <message>
         <source>Sentinel length is over 10 ( length range : 1~10 )</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del centinela supera 10 ( rango válido: 1~10 )</translation>
     </message>
     <message>
         <source>Sentinel is invalid value (0x20~0x7F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de centinela no válido (0x20~0x7F)</translation>
     </message>
 </context>
 <context>
     <name>CFirmwarednDlg</name>
     <message>
         <source>Firmware Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de descarga de firmware</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la descarga</translation>
     </message>
     <message>
         <source>Status : </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado : </translation>
     </message>
     <message>
         <source> Ready to download firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Listo para descargar el archivo de firmware.</translation>
     </message>
     <message>
         <source>Firmware is downloading...Don&apos;t turn off the printer!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el firmware... ¡No apague la impresora!</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar descarga</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Select Firmware File(*.fls). </source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el archivo de firmware (*.fls). </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Firmware File(*.fls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de firmware(*.fls)</translation>
     </message>
     <message>
         <source>Ready firmware download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para descargar el firmware.</translation>
     </message>
     <message>
         <source>Success to download firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Firmware descargado correctamente!</translation>
     </message>
     <message>
         <source>Finished to download firmware and Reset the printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga del firmware finalizada. ¡Reinicie la impresora!</translation>
     </message>
     <message>
         <source>Error : File Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error : ¡No se puede abrir el archivo!</translation>
     </message>
     <message>
         <source>Error : The firmware file is empty. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error : El archivo de firmware está vacío. No se ha enviado nada.</translation>
     </message>
     <message>
         <source>Error : The file is larger than %1 MiB and cannot be a firmware image. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error : El archivo ocupa más de %1 MiB y no puede ser una imagen de firmware. No se ha enviado nada.</translation>
     </message>
     <message>
         <source>Error : OpenPort! Please check printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Error : ¡No se puede abrir el puerto! Compruebe la impresora</translation>
     </message>
     <message>
         <source>Error : Send Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error : ¡Error al enviar!</translation>
     </message>
 </context>
 <context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly for PC V2.2.4</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Interface :</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz :</translation>
     </message>
     <message>
         <source>IP : </source>
-        <translation type="unfinished"></translation>
+        <translation>IP : </translation>
     </message>
     <message>
         <source>Baud Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (baudios) :</translation>
     </message>
     <message>
         <source>TCP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto TCP</translation>
     </message>
     <message>
         <source>Data Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de datos :</translation>
     </message>
     <message>
         <source>Stop Bits :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de parada :</translation>
     </message>
     <message>
         <source>Parity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad :</translation>
     </message>
     <message>
         <source>Flow Control :</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo :</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de interruptores de memoria virtual</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de imágenes NV</translation>
     </message>
     <message>
         <source>Firmware Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de firmware</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Serial / RS232C</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie / RS232C</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>ODD</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPAR</translation>
     </message>
     <message>
         <source>EVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR</translation>
     </message>
     <message>
         <source>DTR/DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>DTR/DSR</translation>
     </message>
     <message>
         <source>%1: no such serial device on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe ese dispositivo serie en este equipo</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2</translation>
     </message>
     <message>
         <source>The communication setting was not saved.<byte value="xd"/>
 Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado la configuración de comunicación.<byte value="xd"/>
+¿Salir de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>CVmsmProDlg</name>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener estado</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The settings were not saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se ha guardado en este equipo.</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tessaly</translation>
     </message>
     <message>
         <source> * Select Menu <byte value="xd"/>
  This application is Tessaly. You can change communication setting, code page and download NV image, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Seleccione un menú <byte value="xd"/>
+ Esta aplicación es Tessaly. Permite cambiar la configuración de comunicación y la página de códigos, descargar imágenes NV, etc.</translation>
     </message>
     <message>
         <source>ZMP-T7 Tessaly for PC V1.0.2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMP-T7 Tessaly for PC V1.0.2</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibo</translation>
     </message>
     <message>
         <source>print density</source>
-        <translation type="unfinished"></translation>
+        <translation>densidad de impresión</translation>
     </message>
     <message>
         <source>PC437 - USA, Standard Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>PC437 - EE. UU., Europa estándar</translation>
     </message>
     <message>
         <source>Katakana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katakana</translation>
     </message>
     <message>
         <source>PC850 - Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>PC850 - Multilingüe</translation>
     </message>
     <message>
         <source>PC860 - Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>PC860 - Portugués</translation>
     </message>
     <message>
         <source>PC863 - Canadian-French</source>
-        <translation type="unfinished"></translation>
+        <translation>PC863 - Francés canadiense</translation>
     </message>
     <message>
         <source>PC865 - Nordic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC865 - Nórdico</translation>
     </message>
     <message>
         <source>WPC1252 - Latin I</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1252 - Latín I</translation>
     </message>
     <message>
         <source>PC866 - Cyrillic #2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC866 - Cirílico n.º 2</translation>
     </message>
     <message>
         <source>PC852 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PC852 - Latín 2</translation>
     </message>
     <message>
         <source>PC858 - Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>PC858 - Euro</translation>
     </message>
     <message>
         <source>PC862 - Hebrew DOS code</source>
-        <translation type="unfinished"></translation>
+        <translation>PC862 - Hebreo (código DOS)</translation>
     </message>
     <message>
         <source>PC864 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC864 - Árabe</translation>
     </message>
     <message>
         <source>Thai character code 42</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de caracteres tailandés 42</translation>
     </message>
     <message>
         <source>WPC1253 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1253 - Griego</translation>
     </message>
     <message>
         <source>WPC1254 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1254 - Turco</translation>
     </message>
     <message>
         <source>WPC1257 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1257 - Báltico</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Farsi</translation>
     </message>
     <message>
         <source>WPC1251 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1251 - Cirílico</translation>
     </message>
     <message>
         <source>PC737 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC737 - Griego</translation>
     </message>
     <message>
         <source>PC775 - Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC775 - Báltico</translation>
     </message>
     <message>
         <source>Thai character code 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de caracteres tailandés 14</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <source>WPC1255 - Hebrew new code</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1255 - Hebreo (código nuevo)</translation>
     </message>
     <message>
         <source>Thai character code 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de caracteres tailandés 11</translation>
     </message>
     <message>
         <source>Thai character code 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de caracteres tailandés 18</translation>
     </message>
     <message>
         <source>PC855 - Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>PC855 - Cirílico</translation>
     </message>
     <message>
         <source>PC857 - Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>PC857 - Turco</translation>
     </message>
     <message>
         <source>PC928 - Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>PC928 - Griego</translation>
     </message>
     <message>
         <source>Thai character code 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de caracteres tailandés 16</translation>
     </message>
     <message>
         <source>WPC1256 - Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1256 - Árabe</translation>
     </message>
     <message>
         <source>WPC1258 - Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1258 - Vietnamita</translation>
     </message>
     <message>
         <source>KHMER</source>
-        <translation type="unfinished"></translation>
+        <translation>JEMER</translation>
     </message>
     <message>
         <source>WPC1250 - Latin 2</source>
-        <translation type="unfinished"></translation>
+        <translation>WPC1250 - Latín 2</translation>
     </message>
     <message>
         <source>Track 1 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pista 1 con disparo AUTOMÁTICO</translation>
     </message>
     <message>
         <source>Track 2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pista 2 con disparo AUTOMÁTICO</translation>
     </message>
     <message>
         <source>Track 1/2 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pistas 1/2 con disparo AUTOMÁTICO</translation>
     </message>
     <message>
         <source>Track 3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pista 3 con disparo AUTOMÁTICO</translation>
     </message>
     <message>
         <source>Track 2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pistas 2/3 con disparo AUTOMÁTICO</translation>
     </message>
     <message>
         <source>Not used MSR trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparador MSR no utilizado</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode command</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pistas 1/2/3 por comando</translation>
     </message>
     <message>
         <source>Track 1/2/3 read mode AUTO trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de pistas 1/2/3 con disparo AUTOMÁTICO</translation>
     </message>
     <message>
         <source>font</source>
-        <translation type="unfinished"></translation>
+        <translation>fuente</translation>
     </message>
     <message>
         <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Valor no válido!</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly</translation>
     </message>
     <message>
         <source>Failed to save VMSM configuration!<byte value="xd"/>
 Please check your printer state.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar la configuración VMSM!<byte value="xd"/>
+Compruebe el estado de la impresora.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Success to set VMSM configuration! <byte value="xd"/>
 Please reset printer power.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Configuración VMSM establecida correctamente! <byte value="xd"/>
+Apague y vuelva a encender la impresora.</translation>
     </message>
     <message>
         <source>Not connected USB printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay ninguna impresora USB conectada!</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Port open error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al abrir el puerto!</translation>
     </message>
     <message>
         <source>Printer model is not matched!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El modelo de impresora no coincide!</translation>
     </message>
     <message>
         <source>Failed to get printer version!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo obtener la versión de la impresora!</translation>
     </message>
     <message>
         <source>Get status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener estado</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer estado</translation>
     </message>
     <message>
         <source>Failed to set factory default!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron restablecer los valores de fábrica!</translation>
     </message>
     <message>
         <source>Failed to get code page!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo obtener la página de códigos!</translation>
     </message>
     <message>
         <source>Failed to get MSR mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo obtener el modo MSR!</translation>
     </message>
     <message>
         <source>Failed to read SW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de SW1!</translation>
     </message>
     <message>
         <source>Failed to read SW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de SW2!</translation>
     </message>
     <message>
         <source>Failed to read SW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de SW3!</translation>
     </message>
     <message>
         <source>Failed to read SW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de SW5!</translation>
     </message>
     <message>
         <source>Failed to read SW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de SW6!</translation>
     </message>
     <message>
         <source>Failed to read SW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de SW7!</translation>
     </message>
     <message>
         <source>Failed to read IFSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de IFSW1!</translation>
     </message>
     <message>
         <source>Failed to read IFSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de IFSW2!</translation>
     </message>
     <message>
         <source>Failed to read IFSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de IFSW3!</translation>
     </message>
     <message>
         <source>Failed to read IFSW4 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de IFSW4!</translation>
     </message>
     <message>
         <source>Failed to read track1 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer el código centinela de la pista 1!</translation>
     </message>
     <message>
         <source>Failed to read track2 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer el código centinela de la pista 2!</translation>
     </message>
     <message>
         <source>Failed to read track3 sentinal code!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer el código centinela de la pista 3!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo establecer el carácter centinela de la pista 1!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo establecer el carácter centinela de la pista 2!</translation>
     </message>
     <message>
         <source>Failed to set sentinal character of track3!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo establecer el carácter centinela de la pista 3!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth connection mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer el modo de conexión Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth device name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer el nombre del dispositivo Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth PIN code!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer el código PIN de Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read Bluetooth encryption infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer la información de cifrado Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to read MSW1 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW1!</translation>
     </message>
     <message>
         <source>Failed to read MSW2 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW2!</translation>
     </message>
     <message>
         <source>Failed to read MSW3 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW3!</translation>
     </message>
     <message>
         <source>Failed to read MSW5 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW5!</translation>
     </message>
     <message>
         <source>Failed to read MSW6 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW6!</translation>
     </message>
     <message>
         <source>Failed to read MSW7 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW7!</translation>
     </message>
     <message>
         <source>Failed to read MSW8 data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron leer los datos de MSW8!</translation>
     </message>
     <message>
         <source>Failed to set initial command!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo enviar el comando inicial!</translation>
     </message>
     <message>
         <source>Failed to set Bluetooth infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo establecer la información Bluetooth!</translation>
     </message>
     <message>
         <source>Failed to write setting end command!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo enviar el comando de fin de configuración!</translation>
     </message>
     <message>
         <source>Failed to set serial infomation!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo establecer la información de la interfaz serie!</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado.</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NINGUNA</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>ASCII (ex: \&quot;START(1)\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII (p. ej. \&quot;START(1)\&quot;)</translation>
     </message>
     <message>
         <source>HEXA (ex: \&quot;0A 1F 10 4C\&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEXADECIMAL (p. ej. \&quot;0A 1F 10 4C\&quot;)</translation>
     </message>
     <message>
         <source>Virtual Memory Switch Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de interruptores de memoria virtual</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 2</translation>
     </message>
     <message>
         <source>Mode 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 3</translation>
     </message>
     <message>
         <source>Printer Setting 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de impresora 1</translation>
     </message>
     <message>
         <source>Printer Setting 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de impresora 2</translation>
     </message>
     <message>
         <source>Printer interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz de la impresora</translation>
     </message>
     <message>
         <source>Failed to get tear off position!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo obtener la posición de corte!</translation>
     </message>
 </context>
 </TS>
