@@ -210,6 +210,16 @@ TEST(LanguageChoice, AFolderThatCannotBeReadLeavesEnglish)
 {
     TempDir program;
     PlacePack(program, QStringLiteral("German"));
+    WriteFile(program.File("not-a-folder"), QByteArray("x"));
+    const QStringList unreadable[] = {{Q(program.File("missing-folder"))}, {Q(program.File("not-a-folder"))}, {QString()}};
+    for (const QStringList& folders : unreadable) {
+        SCOPED_TRACE(folders.join(QLatin1Char(' ')).toStdString());
+        CVellUtilityApp app;
+        EXPECT_FALSE(app.ChooseLanguage(QStringLiteral("de_DE"), folders));
+        EXPECT_EQ(StringText(172), kNoUsbPrinter);
+    }
+
+    // A folder without read and search permission (root reads it anyway).
     ASSERT_EQ(::chmod(program.Path().c_str(), 0), 0);
     const bool readable = ::access(program.File("German.qm").c_str(), R_OK) == 0;
     CVellUtilityApp app;

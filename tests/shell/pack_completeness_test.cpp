@@ -16,8 +16,8 @@
 #include <map>
 #include <utility>
 
-#ifndef TESSALY_LUPDATE
-#error "TESSALY_LUPDATE must name the lupdate program"
+#if !defined(TESSALY_LUPDATE) || !defined(TESSALY_SOURCE_ROOT)
+#error "TESSALY_LUPDATE must name the lupdate program, TESSALY_SOURCE_ROOT the source folder"
 #endif
 
 namespace {
@@ -129,57 +129,64 @@ QString Describe(const std::pair<QString, QString>& key)
     return key.first + QStringLiteral(" / \"") + key.second + QStringLiteral("\"");
 }
 
-class PackCompleteness : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        const QString sourceDir = qEnvironmentVariable("TESSALY_SOURCE_DIR");
-        ASSERT_FALSE(sourceDir.isEmpty()) << "TESSALY_SOURCE_DIR is not set";
-        packDir_ = sourceDir + QStringLiteral("/shell/translations");
-        // The texts of the program as they are now, in a fresh source file.
+// The texts of the program as they are now: lupdate run over its folders
+// into a fresh source file, once per test run.
+struct ProgramTexts {
+    Catalogue texts;
+    QString error;
+};
+
+const ProgramTexts& CurrentTexts()
+{
+    static const ProgramTexts current = [] {
+        ProgramTexts result;
         tessaly::test::TempDir temp;
         const QString reference = QString::fromStdString(temp.File("reference.ts"));
         QStringList args{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
                          QStringLiteral("-extensions"), QStringLiteral("cpp,h")};
         for (const QString& dir : QStringLiteral(TESSALY_TRANSLATED_DIRS).split(QLatin1Char(',')))
-            args << sourceDir + QLatin1Char('/') + dir;
+            args << QStringLiteral(TESSALY_SOURCE_ROOT "/") + dir;
         args << QStringLiteral("-ts") << reference;
         QProcess lupdate;
         lupdate.start(QStringLiteral(TESSALY_LUPDATE), args);
-        ASSERT_TRUE(lupdate.waitForFinished(120000));
-        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
-        QString error;
-        sources_ = ReadCatalogue(reference, &error);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    }
-
-    static QString packDir_;
-    static Catalogue sources_;
-};
-QString PackCompleteness::packDir_;
-Catalogue PackCompleteness::sources_;
-
-TEST_F(PackCompleteness, TheProgramHasTextsToTranslate)
-{
-    // The numbered strings alone are more than a hundred.
-    EXPECT_GT(sources_.size(), 100u);
+        if (!lupdate.waitForFinished(120000) || lupdate.exitStatus() != QProcess::NormalExit ||
+            lupdate.exitCode() != 0) {
+            result.error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAllStandardError());
+            return result;
+        }
+        result.texts = ReadCatalogue(reference, &result.error);
+        return result;
+    }();
+    return current;
 }
 
-TEST_F(PackCompleteness, EveryPackTranslatesEveryTextAndKeepsItsForm)
+const QString kPackDir = QStringLiteral(TESSALY_SOURCE_ROOT "/shell/translations");
+
+TEST(PackCompleteness, TheProgramHasTextsToTranslate)
 {
-    const QStringList packs = QDir(packDir_).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    const ProgramTexts& sources = CurrentTexts();
+    ASSERT_TRUE(sources.error.isEmpty()) << sources.error.toStdString();
+    // The numbered strings alone are more than a hundred.
+    EXPECT_GT(sources.texts.size(), 100u);
+}
+
+TEST(PackCompleteness, EveryPackTranslatesEveryTextAndKeepsItsForm)
+{
+    const ProgramTexts& sources = CurrentTexts();
+    ASSERT_TRUE(sources.error.isEmpty()) << sources.error.toStdString();
+    const QStringList packs = QDir(kPackDir).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
     EXPECT_EQ(packs.size(), 11) << packs.join(QLatin1Char(' ')).toStdString();
     for (const QString& name : packs) {
         SCOPED_TRACE(name.toStdString());
         QString error;
-        const Catalogue pack = ReadCatalogue(packDir_ + QLatin1Char('/') + name, &error);
+        const Catalogue pack = ReadCatalogue(kPackDir + QLatin1Char('/') + name, &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         int faults = 0;
         auto fault = [&faults](const QString& what) {
             if (++faults <= 20)
                 ADD_FAILURE() << what.toStdString();
         };
-        for (const auto& [key, source] : sources_) {
+        for (const auto& [key, source] : sources.texts) {
             const auto it = pack.find(key);
             if (it == pack.end()) {
                 fault(QStringLiteral("missing: ") + Describe(key));
