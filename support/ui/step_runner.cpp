@@ -15,7 +15,9 @@ StepRunner::StepRunner(Clock& clock, TimerHost& timers, TransferView& view)
 StepRunner::~StepRunner()
 {
     Stop();
-    timers_.SetClient(nullptr);
+    // A runner made for the next transfer may already have taken the host.
+    if (timers_.Client() == this)
+        timers_.SetClient(nullptr);
 }
 
 void StepRunner::OnTimer(int id)
