@@ -22,7 +22,7 @@ int HexDigit(char c)
 
 } // namespace
 
-std::optional<std::string> HexPairsToBytes(const std::string& text)
+std::optional<std::string> HexPairsToBytes(const std::string& text, bool unpairedDigitFails)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -37,8 +37,11 @@ std::optional<std::string> HexPairsToBytes(const std::string& text)
             ++i;
             continue;
         }
-        if (i + 1 >= end)
-            return std::string(); // a digit without its partner
+        if (i + 1 >= end) { // a digit without its partner
+            if (unpairedDigitFails)
+                return std::nullopt;
+            return std::string();
+        }
         const int high = HexDigit(text[i]);
         const int low = HexDigit(text[i + 1]);
         if (high < 0 || low < 0)

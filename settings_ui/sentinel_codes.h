@@ -12,8 +12,9 @@ namespace tessaly {
 // space is ignored, blanks between pairs are skipped; a character left over
 // without a partner empties the whole result (that is no failure: the length
 // check decides). Nothing when a pair holds a character that is no
-// hexadecimal digit.
-std::optional<std::string> HexPairsToBytes(const std::string& text);
+// hexadecimal digit, and also for a digit left without its partner when
+// unpairedDigitFails is set.
+std::optional<std::string> HexPairsToBytes(const std::string& text, bool unpairedDigitFails = false);
 
 // Failure texts of the sentinel checks.
 inline constexpr const char* kInvalidHexText = "Invalid HEXA Format!!";
