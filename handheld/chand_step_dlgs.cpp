@@ -31,6 +31,7 @@ const QString kCaptionVmsm = QStringLiteral("VMSM Manager");
 // Digits a number edit takes: enough for every range of the pages, never so
 // many that the number could overflow.
 constexpr int kNumberEditMaxLength = 5;
+constexpr int kRowButtonMinWidth = 52;
 
 void Identify(QWidget* w, const char* objectName, int controlId)
 {
@@ -139,6 +140,8 @@ QPushButton* CHandStepPage::AddButton(const QString& text, const char* objectNam
     auto* button = new QPushButton(text, this);
     Identify(button, objectName, controlId);
     button->setAutoDefault(false);
+    // Three or four buttons share a row 240 pixels wide.
+    button->setMinimumWidth(kRowButtonMinWidth);
     NameControl(button, text);
     buttons_->insertWidget(index, button);
     return button;
