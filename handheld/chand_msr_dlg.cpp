@@ -160,25 +160,9 @@ void CHandMsrDlg::OnOk()
 {
     TakeValues();
 
-    // Start sentinels of tracks 1-3, then end sentinels of tracks 1-3.
-    std::array<std::string*, 6> order{&startSentinel[0], &startSentinel[1], &startSentinel[2],
-                                      &endSentinel[0],   &endSentinel[1],   &endSentinel[2]};
-    const char* failure = nullptr;
-    if (hexEntry == 1) {
-        for (std::string* code : order) {
-            // A digit without its partner is a malformed entry, not an
-            // empty sentinel.
-            const auto bytes = HexPairsToBytes(*code, true);
-            if (!bytes) {
-                failure = kInvalidHexText;
-                break;
-            }
-            *code = *bytes;
-        }
-    }
-    for (std::size_t i = 0; !failure && i < order.size(); ++i)
-        failure = CheckSentinelCode(*order[i], i < 3);
-
+    // A digit without its partner is a malformed entry, not an empty
+    // sentinel.
+    const char* failure = ConvertAndCheckSentinels(startSentinel, endSentinel, hexEntry == 1, true);
     if (failure) {
         MessageBoxes::Current().Show(this, QStringLiteral("Invalid value!\r\n") + QString::fromLatin1(failure),
                                      QString::fromLatin1(kCaption), MessageBoxes::Warning);

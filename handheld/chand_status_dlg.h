@@ -1,14 +1,10 @@
 #pragma once
 
 #include "handheld/hand_status_steps.h"
-
-#include <QDialog>
+#include "support/ui/runner_window.h"
 
 #include <memory>
 #include <string>
-
-class QLabel;
-class QProgressBar;
 
 namespace tessaly {
 
@@ -20,40 +16,23 @@ class CCommonVmsm;
 // repaints and its bar moves between printer exchanges. The caller sets mode
 // and settings and runs it modally: OK when everything succeeded, Cancel when
 // a step failed (ErrorText() says which) or the user cancelled (ErrorText()
-// is "").
-class CHandStatusDlg : public QDialog, private TransferView {
+// is ""). A touch screen has no Escape key: its Cancel button stops the
+// transfer between steps.
+class CHandStatusDlg : public RunnerWindow {
     Q_OBJECT
 
 public:
     // timers: where the step timers run; nullptr uses Qt timers (tests give a
     // virtual queue).
     explicit CHandStatusDlg(QWidget* parent = nullptr, TimerHost* timers = nullptr);
-    ~CHandStatusDlg() override;
 
     int mode = 0;
     CCommonVmsm* settings = nullptr;
 
-    std::string ErrorText() const { return steps_ ? steps_->Message() : std::string(); }
-    int StepCount() const { return steps_ ? steps_->Progress() : 0; }
-    QProgressBar* Bar() const { return bar_; }
-    QLabel* StatusLine() const { return status_; }
-
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    std::string ErrorText() const { return Message(); }
 
 private:
-    void Begin();
-    void ShowProgress(int progress, const std::string& statusLine) override;
-    void EndTransfer(bool ok) override;
-
-    std::unique_ptr<TimerHost> ownTimers_;
-    TimerHost* timers_;
-    std::unique_ptr<HandStatusSteps> steps_;
-    QProgressBar* bar_ = nullptr;
-    QLabel* status_ = nullptr;
-    bool begun_ = false;
+    std::unique_ptr<StepRunner> MakeSteps(TimerHost& timers, tessaly::TransferView& view) override;
 };
 
 } // namespace tessaly

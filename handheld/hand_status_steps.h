@@ -48,7 +48,7 @@ public:
 
     // Initialisation: mode 0 ends cancelled at once; otherwise the first
     // timer starts.
-    void Start();
+    void Start() override;
     // The window title for the mode: "Get Status..." or "Set Status...".
     static const char* Title(int mode);
 

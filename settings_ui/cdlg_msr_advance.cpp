@@ -162,23 +162,7 @@ void CDlg_MsrAdvance::OnOk()
 {
     TakeValues();
 
-    // Start codes of tracks 1-3, then end codes of tracks 1-3.
-    std::array<std::string*, 6> order{&startCode[0], &startCode[1], &startCode[2],
-                                      &endCode[0],   &endCode[1],   &endCode[2]};
-    const char* failure = nullptr;
-    if (hexEntry == 1) {
-        for (std::string* code : order) {
-            const auto bytes = HexPairsToBytes(*code);
-            if (!bytes) {
-                failure = kInvalidHexText;
-                break;
-            }
-            *code = *bytes;
-        }
-    }
-    for (std::size_t i = 0; !failure && i < order.size(); ++i)
-        failure = CheckSentinelCode(*order[i], i < 3);
-
+    const char* failure = ConvertAndCheckSentinels(startCode, endCode, hexEntry == 1);
     if (failure) {
         MessageBoxes::Current().Show(this, StringText(157) + QStringLiteral("\r\n") + QString::fromLatin1(failure),
                                      StringText(238));

@@ -65,4 +65,23 @@ const char* CheckSentinelCode(const std::string& code, bool isStartCode)
     return nullptr;
 }
 
+const char* ConvertAndCheckSentinels(std::array<std::string, 3>& startCodes, std::array<std::string, 3>& endCodes,
+                                     bool hexEntry, bool unpairedDigitFails)
+{
+    const std::array<std::string*, 6> order{&startCodes[0], &startCodes[1], &startCodes[2],
+                                            &endCodes[0],   &endCodes[1],   &endCodes[2]};
+    if (hexEntry) {
+        for (std::string* code : order) {
+            const auto bytes = HexPairsToBytes(*code, unpairedDigitFails);
+            if (!bytes)
+                return kInvalidHexText;
+            *code = *bytes;
+        }
+    }
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (const char* failure = CheckSentinelCode(*order[i], i < 3))
+            return failure;
+    return nullptr;
+}
+
 } // namespace tessaly

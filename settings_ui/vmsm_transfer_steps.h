@@ -58,7 +58,7 @@ public:
 
     // Initialisation: ends cancelled at once for mode 0, otherwise starts
     // the first timer.
-    void Start();
+    void Start() override;
 
     // The string number of the failure text; 0 when none.
     int MessageId() const { return messageId_; }

@@ -37,6 +37,8 @@ public:
     StepRunner(const StepRunner&) = delete;
     StepRunner& operator=(const StepRunner&) = delete;
 
+    // Initialisation: the first timer, or the end at once.
+    virtual void Start() = 0;
     void OnTimer(int id) final;
     // Pending timers die and later events do nothing.
     void Stop();
