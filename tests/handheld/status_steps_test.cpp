@@ -5,6 +5,7 @@
 #include "handheld/hand_status_steps.h"
 
 #include "fakes/recording_seam.h"
+#include "fakes/recording_view.h"
 #include "fakes/virtual_timer_host.h"
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
@@ -24,31 +25,8 @@ namespace {
 using test::Hex;
 using Steps = HandStatusSteps;
 
-class RecordingView final : public TransferView {
-public:
-    void ShowProgress(int progress, const std::string& line) override
-    {
-        progresses.push_back(progress);
-        lines.push_back(line);
-    }
-    void EndTransfer(bool ok) override
-    {
-        ++ends;
-        endedOk = ok;
-    }
-    std::vector<int> progresses;
-    std::vector<std::string> lines;
-    int ends = 0;
-    bool endedOk = false;
-};
-
-std::string Join(const std::vector<std::string>& commands)
-{
-    std::string all;
-    for (const auto& c : commands)
-        all += (all.empty() ? "" : " ") + c;
-    return all;
-}
+using test::Join;
+using test::RecordingView;
 
 std::string ReadSwitch(const char* n) { return std::string("1D 28 45 02 00 04 ") + n; }
 std::string ReadSerial(const char* a) { return std::string("1D 28 45 02 00 0C ") + a; }
