@@ -1,7 +1,6 @@
 #include "handheld/chand_msr_dlg.h"
 
 #include "handheld/hand_ui.h"
-#include "settings_ui/sentinel_codes.h"
 #include "settings_ui/widget_text.h"
 #include "support/ui/message_boxes.h"
 
@@ -25,7 +24,7 @@ constexpr int kRadioIds[3] = {1059, 1060, 1061};
 
 } // namespace
 
-CHandMsrDlg::CHandMsrDlg(QWidget* parent) : QDialog(parent)
+CHandMsrDlg::CHandMsrDlg(QWidget* parent) : SentinelDialog(parent)
 {
     setObjectName(QStringLiteral("CHandMsrDlg"));
     setWindowTitle(QStringLiteral("MSR Sentinel Settings"));
@@ -58,7 +57,6 @@ CHandMsrDlg::CHandMsrDlg(QWidget* parent) : QDialog(parent)
         NameControl(radio, radio->text());
         TouchSize(radio);
         optionLayout->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, i] { ChooseOption(i); });
         radios_[static_cast<std::size_t>(i)] = radio;
     }
     body->addWidget(optionFrame);
@@ -88,87 +86,25 @@ CHandMsrDlg::CHandMsrDlg(QWidget* parent) : QDialog(parent)
     entryMode_->setProperty("controlId", 1062);
     NameControl(entryMode_, entryMode_->text());
     TouchSize(entryMode_);
-    connect(entryMode_, &QCheckBox::clicked, this, [this] { ToggleEntryMode(); });
+    ConnectControls();
     body->addWidget(entryMode_);
     body->addStretch();
 }
 
-void CHandMsrDlg::showEvent(QShowEvent* event)
+QString CHandMsrDlg::EntryModeCaption(int hex) const
 {
-    if (!started_) {
-        started_ = true;
-        ShowValues();
-        EnableEdits(option == OptionDynamic);
-    }
-    QDialog::showEvent(event);
-}
-
-void CHandMsrDlg::ShowValues()
-{
-    // No radio is ticked while the option is outside the group.
-    for (auto* radio : radios_)
-        radio->setAutoExclusive(false);
-    for (int i = 0; i < 3; ++i)
-        radios_[static_cast<std::size_t>(i)]->setChecked(option == i);
-    for (auto* radio : radios_)
-        radio->setAutoExclusive(true);
-    for (std::size_t t = 0; t < 3; ++t) {
-        startEdits_[t]->setText(BytesToText(startSentinel[t]));
-        endEdits_[t]->setText(BytesToText(endSentinel[t]));
-    }
-    entryMode_->setChecked(hexEntry != 0);
-}
-
-void CHandMsrDlg::TakeValues()
-{
-    for (int i = 0; i < 3; ++i)
-        if (radios_[static_cast<std::size_t>(i)]->isChecked())
-            option = i;
-    for (std::size_t t = 0; t < 3; ++t) {
-        startSentinel[t] = TextToBytes(startEdits_[t]->text());
-        endSentinel[t] = TextToBytes(endEdits_[t]->text());
-    }
-}
-
-void CHandMsrDlg::EnableEdits(bool enable)
-{
-    for (std::size_t t = 0; t < 3; ++t) {
-        startEdits_[t]->setEnabled(enable);
-        endEdits_[t]->setEnabled(enable);
-    }
-}
-
-void CHandMsrDlg::ChooseOption(int position)
-{
-    option = position;
-    EnableEdits(position == OptionDynamic);
-}
-
-void CHandMsrDlg::ToggleEntryMode()
-{
-    hexEntry = hexEntry ? 0 : 1;
-    entryMode_->setText(hexEntry ? QStringLiteral("HEXA") : QStringLiteral("ASCII"));
-    NameControl(entryMode_, entryMode_->text());
-    for (std::size_t t = 0; t < 3; ++t) {
-        startSentinel[t].clear();
-        endSentinel[t].clear();
-    }
-    ShowValues();
+    return hex ? QStringLiteral("HEXA") : QStringLiteral("ASCII");
 }
 
 void CHandMsrDlg::OnOk()
 {
-    TakeValues();
-
     // A digit without its partner is a malformed entry, not an empty
     // sentinel.
-    const char* failure = ConvertAndCheckSentinels(startSentinel, endSentinel, hexEntry == 1, true);
-    if (failure) {
+    if (const char* failure = TakeAndCheck(true)) {
         MessageBoxes::Current().Show(this, QStringLiteral("Invalid value!\r\n") + QString::fromLatin1(failure),
                                      QString::fromLatin1(kCaption), MessageBoxes::Warning);
         return;
     }
-    ShowValues();
     accept();
 }
 

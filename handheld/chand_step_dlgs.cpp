@@ -389,13 +389,13 @@ void CHandStep2Dlg::OpenSentinels()
 {
     CHandMsrDlg dlg(this);
     dlg.option = sentinel;
-    dlg.startSentinel = startSentinel;
-    dlg.endSentinel = endSentinel;
+    dlg.startCode = startSentinel;
+    dlg.endCode = endSentinel;
     if ((execSentinels ? execSentinels(dlg) : dlg.exec()) != QDialog::Accepted)
         return;
     sentinel = dlg.option;
-    startSentinel = dlg.startSentinel;
-    endSentinel = dlg.endSentinel;
+    startSentinel = dlg.startCode;
+    endSentinel = dlg.endCode;
 }
 
 bool CHandStep2Dlg::TakeValues()

@@ -43,8 +43,8 @@ protected:
     HandMsrDialog()
     {
         dlg.option = CHandMsrDlg::OptionDynamic;
-        dlg.startSentinel = {"%", ";", "+"};
-        dlg.endSentinel = {"?", "?", ""};
+        dlg.startCode = {"%", ";", "+"};
+        dlg.endCode = {"?", "?", ""};
         dlg.show();
     }
     QLineEdit* Edit(const char* label) { return ByLabel<QLineEdit>(&dlg, QString::fromLatin1(label)); }
@@ -104,7 +104,7 @@ TEST_F(HandMsrDialog, EntriesAreCheckedInBothModes)
         } else {
             EXPECT_TRUE(boxes.shown.empty());
             EXPECT_EQ(d.result(), QDialog::Accepted);
-            EXPECT_EQ(d.startSentinel[0], c.result);
+            EXPECT_EQ(d.startCode[0], c.result);
         }
     }
 }
@@ -151,7 +151,7 @@ TEST_F(HandMsrDialog, CancelHandsNothingBack)
     Type("Track1 Start", "X");
     QTest::mouseClick(ByLabel<QPushButton>(&dlg, QStringLiteral("Cancel")), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(dlg.startSentinel[0], "%");
+    EXPECT_EQ(dlg.startCode[0], "%");
 }
 
 // ---- Page checks -------------------------------------------------------------
@@ -304,9 +304,9 @@ TEST(HandWizardPages, AdvanceHandsTheSentinelsToTheDialogAndTakesThemBackOnOk)
     page.execSentinels = [&ok](QDialog& d) {
         auto& msr = static_cast<CHandMsrDlg&>(d);
         EXPECT_EQ(msr.option, 1);
-        EXPECT_EQ(msr.startSentinel[1], ";");
+        EXPECT_EQ(msr.startCode[1], ";");
         msr.option = 2;
-        msr.startSentinel[0] = "#";
+        msr.startCode[0] = "#";
         return ok ? QDialog::Accepted : QDialog::Rejected;
     };
     page.show();
@@ -384,6 +384,24 @@ TEST(HandWizardPages, CancelAsksAndOnlyYesEndsThePage)
     page5.show();
     QTest::mouseClick(page5.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(boxes.shown.back().caption, QStringLiteral("Tessaly"));
+}
+
+TEST(HandWizardPages, TheKeyboardMovesThroughAPage)
+{
+    test::ScriptedMessageBoxes boxes;
+    CHandStep3Dlg page;
+    page.beepPaper = 0;
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QRadioButton* notOnPaperEnd = page.findChild<QRadioButton*>(QStringLiteral("radio1045"));
+    ASSERT_NE(notOnPaperEnd, nullptr);
+    notOnPaperEnd->setFocus();
+    QTest::keyClick(notOnPaperEnd, Qt::Key_Right); // the arrow moves within the group
+    QTest::keyClick(&page, Qt::Key_Return);        // Enter is Next
+    EXPECT_EQ(page.result(), QDialog::Accepted);
+    EXPECT_EQ(page.beepPaper, 1);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(HandWizardPages, Page5OpensItsControlsOnlyWithTheBox)
