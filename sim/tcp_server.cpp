@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tessaly::sim {
 
@@ -18,12 +19,22 @@ namespace {
 
 constexpr int kPollSliceMs = 50;
 constexpr std::size_t kReadChunk = 4096;
+// Clients refused in one go, so that a stream of connections cannot keep the
+// server from the client it serves.
+constexpr int kMaxRefusedAtOnce = 16;
 
 void SetNonBlocking(int fd)
 {
     const int flags = ::fcntl(fd, F_GETFL, 0);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+std::string PeerText(const sockaddr_in& peer)
+{
+    char text[INET_ADDRSTRLEN] = "?";
+    ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+    return std::string(text) + ":" + std::to_string(ntohs(peer.sin_port));
 }
 
 } // namespace
@@ -84,43 +95,99 @@ void TcpServer::Serve(const std::function<bool()>& keepRunning, const std::funct
     }
 }
 
+void TcpServer::RefuseWaitingClients()
+{
+    for (int i = 0; i < kMaxRefusedAtOnce; ++i) {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        // Closed with a reset rather than an orderly end, so that the
+        // client's next read or write fails at once instead of finding an
+        // end of stream it may take for a quiet printer.
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+        Notice("refused a client from " + PeerText(peer) + ": another client is being served");
+    }
+}
+
+void TcpServer::Notice(const std::string& text) const
+{
+    if (notice_)
+        notice_(text);
+}
+
 void TcpServer::ServeClient(int client, const std::function<bool()>& keepRunning,
                             const std::function<void()>& afterBytes)
 {
     std::string out; // reply bytes due but not yet taken by the socket
     char buffer[kReadChunk];
+    std::uint64_t lastActivityMs = clock_.NowMs();
+    std::optional<std::uint64_t> waitingSinceMs; // another client waits to be accepted
+    bool backlogTold = false;
     while (keepRunning()) {
         out += printer_.Transmit(SIZE_MAX);
+        bool sent = false;
         while (!out.empty()) {
             const ssize_t n = ::send(client, out.data(), out.size(), MSG_NOSIGNAL);
             if (n > 0) {
                 out.erase(0, static_cast<std::size_t>(n));
+                sent = true;
                 continue;
             }
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
                 break;
             return; // the client is gone
         }
-        int timeout = kPollSliceMs;
-        if (const auto due = printer_.NextOutputDueMs()) {
-            const std::uint64_t now = clock_.NowMs();
-            timeout = *due <= now ? 0 : static_cast<int>(std::min<std::uint64_t>(*due - now, kPollSliceMs));
+        const std::uint64_t now = clock_.NowMs();
+        const auto due = printer_.NextOutputDueMs();
+        // A reply on its way keeps the client busy waiting for it.
+        if (sent || (due && *due > now))
+            lastActivityMs = now;
+        if (idleTimeoutMs_ > 0 && now - lastActivityMs >= idleTimeoutMs_) {
+            Notice("closed a client that sent nothing and took no reply for " + std::to_string(idleTimeoutMs_ / 1000)
+                   + " s");
+            return;
         }
-        pollfd p{client, 0, 0};
+        if (waitingSinceMs && now - *waitingSinceMs >= kRefuseGraceMs) {
+            RefuseWaitingClients();
+            waitingSinceMs.reset();
+        }
+        int timeout = kPollSliceMs;
+        if (due)
+            timeout = *due <= now ? 0 : static_cast<int>(std::min<std::uint64_t>(*due - now, kPollSliceMs));
+        // A client that does not take its replies is not read from until it
+        // does: what it sends waits in the socket buffers, and its writes
+        // block, instead of replies piling up here.
+        const std::size_t unread = out.size() + printer_.PendingOutput();
+        const bool backlog = unread > kMaxUnreadReplyBytes;
+        if (backlog && !backlogTold) {
+            backlogTold = true;
+            Notice("a client takes no replies: " + std::to_string(unread)
+                   + " bytes wait for it; reading from it waits until it takes them");
+        }
+        pollfd p[2] = {{client, 0, 0}, {listenFd_, POLLIN, 0}};
         // A stalled printer takes nothing: the client's bytes pile up in the
         // socket buffers until its writes block.
-        if (!printer_.ReaderStalled())
-            p.events |= POLLIN;
+        if (!printer_.ReaderStalled() && !backlog)
+            p[0].events |= POLLIN;
         if (!out.empty())
-            p.events |= POLLOUT;
-        const int ready = ::poll(&p, 1, timeout);
+            p[0].events |= POLLOUT;
+        // The listening socket stays readable while a waiting client's grace
+        // runs, so it is left out of the poll then.
+        const nfds_t count = waitingSinceMs ? 1 : 2;
+        const int ready = ::poll(p, count, timeout);
         if (ready < 0 && errno != EINTR)
             return;
         if (ready <= 0)
             continue;
-        if (p.revents & (POLLERR | POLLNVAL))
+        if (count == 2 && (p[1].revents & POLLIN))
+            waitingSinceMs = now;
+        if (p[0].revents & (POLLERR | POLLNVAL))
             return;
-        if (p.revents & (POLLIN | POLLHUP)) {
+        if (p[0].revents & (POLLIN | POLLHUP)) {
             const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
             if (n == 0)
                 return; // the client closed
@@ -129,6 +196,7 @@ void TcpServer::ServeClient(int client, const std::function<bool()>& keepRunning
                     continue;
                 return;
             }
+            lastActivityMs = clock_.NowMs();
             printer_.Receive(std::string(buffer, static_cast<std::size_t>(n)));
             afterBytes();
             if (printer_.Dropped())
