@@ -49,10 +49,10 @@ Serving:
                       for S seconds (default 30; 0: never), so that it cannot
                       keep the printer from others.
 
-One client is served at a time. A client that connects while another is
-served is accepted and reset at once (refused): its next read or write fails
-with "connection reset". A client that does not read
-its replies is not read from while more than 1 MiB of replies wait for it.
+  One client is served at a time. A client that connects while another is
+  served is accepted and reset at once (refused): its next read or write
+  fails with "connection reset". A client that does not read its replies is
+  not read from while more than 1 MiB of replies wait for it.
 
 State and output:
   --state FILE        load the printer's state from FILE at start (when it

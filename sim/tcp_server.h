@@ -48,7 +48,11 @@ public:
                const std::function<void()>& afterBytes);
 
 private:
+    struct Connection;
     void ServeClient(int client, const std::function<bool()>& keepRunning, const std::function<void()>& afterBytes);
+    bool Feed(Connection& c, const std::function<void()>& afterBytes);
+    bool SendDue(Connection& c);
+    std::size_t Unread(const Connection& c) const;
     void RefuseWaitingClients();
     void Notice(const std::string& text) const;
 

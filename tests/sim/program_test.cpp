@@ -50,12 +50,9 @@ public:
 
 class Client {
 public:
-    // receiveBuffer: the socket's receive buffer in bytes (0: the system's).
-    explicit Client(int port, int receiveBuffer = 0)
+    explicit Client(int port)
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (receiveBuffer > 0)
-            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -249,49 +246,38 @@ TEST(PrinterSimProgram, ClosesAClientThatStaysQuietForTheIdleTimeOut)
 }
 
 // A client that sends commands and never reads the replies: the printer
-// stops reading from it once 1 MiB of replies wait, and loses nothing.
+// stops reading from it once 1 MiB of replies wait, also when one short
+// command has a long reply, and loses nothing.
 TEST(PrinterSimProgram, StopsReadingFromAClientThatTakesNoReplies)
 {
     tessaly::test::TempDir dir;
-    // 1000 stored key codes, all listed in one block of 2004 bytes.
-    const std::string state = dir.File("printer.state");
-    {
-        std::ofstream out(state);
-        out << "tessaly-printer-sim-state 1\n";
-        for (int i = 0; i < 1000; ++i) {
-            char line[64];
-            std::snprintf(line, sizeof line, "keycode %02X%02X 1 1 80\n", 0x30 + i / 50, 0x30 + i % 50);
-            out << line;
-        }
-    }
     const std::string log = dir.File("commands.log");
-    SimProcess sim({"--state", state, "--key-codes-per-block", "1000", "--log", log});
-    Client c(sim.Port(), 65536);
+    constexpr std::size_t kReplyBytes = 8001;
+    constexpr std::size_t kCommands = 1000; // 8 MB of replies
+    SimProcess sim({"--model", std::string(kReplyBytes - 1, 'M'), "--log", log});
+    Client c(sim.Port());
     ASSERT_TRUE(c.Connected());
-    constexpr int kLists = 10000;
-    constexpr std::size_t kReplyBytes = 3 + 2000 + 1;
-    std::string lists;
-    for (int i = 0; i < kLists; ++i)
-        lists += Bytes("1D 28 4C 04 00 30 40 4B 43");
+    std::string commands;
+    for (std::size_t i = 0; i < kCommands; ++i)
+        commands += Bytes("1D 49 43");
     // The writes block once the printer stops reading: they go on aside.
-    std::thread writer([&] { ::send(c.Fd(), lists.data(), lists.size(), MSG_NOSIGNAL); });
-    auto count = [](const std::string& text, const std::string& what) {
-        std::size_t n = 0;
-        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
-    };
+    std::thread writer([&] { ::send(c.Fd(), commands.data(), commands.size(), MSG_NOSIGNAL); });
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (FileText(log).find("takes no replies") == std::string::npos && Clock::now() < deadline)
         ::usleep(50 * 1000);
     ::usleep(500 * 1000);
     const std::string paused = FileText(log);
     EXPECT_NE(paused.find("takes no replies"), std::string::npos);
-    // Handled so far: what fits in the socket buffers and the 1 MiB.
-    EXPECT_LT(count(paused, "List key codes"), static_cast<std::size_t>(kLists / 2));
+    // Handled so far: the 1 MiB, what the socket buffers hold and a few
+    // commands more.
+    std::size_t handled = 0;
+    for (std::size_t at = paused.find("Model (GS I C)"); at != std::string::npos;
+         at = paused.find("Model (GS I C)", at + 1))
+        ++handled;
+    EXPECT_LE(handled * kReplyBytes, 4u << 20) << handled;
 
     char last = 0;
-    EXPECT_EQ(c.Drain(kLists * kReplyBytes, last), kLists * kReplyBytes);
+    EXPECT_EQ(c.Drain(kCommands * kReplyBytes, last), kCommands * kReplyBytes);
     EXPECT_EQ(last, '\0');
     writer.join();
     EXPECT_EQ(sim.Stop(), 0);
