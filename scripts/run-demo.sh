@@ -50,9 +50,12 @@ trap 'exit 130' INT TERM HUP
 
 # Starts the virtual printer on the given port (0: the system chooses) and
 # sets $port to the port it listens on; fails when it does not come up.
+# The settings editor keeps its connection open while the user edits, so the
+# printer waits ten minutes (not its usual 30 seconds) before it closes a
+# quiet client.
 start_sim() {
   rm -f "$demo/sim.port"
-  "$sim" --port "$1" --state "$demo/printer-state.txt" --log "$demo/printer.log" --quiet \
+  "$sim" --port "$1" --state "$demo/printer-state.txt" --log "$demo/printer.log" --quiet --idle-timeout 600 \
     >"$demo/sim.port" 2>"$demo/sim.err" &
   sim_pid=$!
   for _ in $(seq 1 100); do
