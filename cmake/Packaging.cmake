@@ -13,6 +13,11 @@ foreach(program tessaly-hand tessaly tessaly-printer-sim)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+# The handheld program has a menu entry of its own (with the desktop's icon).
+if(TARGET tessaly-hand)
+  install(FILES ${PROJECT_SOURCE_DIR}/handheld/tessaly-hand.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
 
 set(CPACK_PACKAGE_NAME tessaly)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -22,7 +27,8 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Tessaly reads, edits and writes the memory switches of ESC/POS-style thermal printers,\n\
 manages their NV bit images (logos) and sends firmware, over a serial line, a Bluetooth\n\
 serial port, USB or TCP/IP. The package holds the desktop program tessaly-desk with its\n\
-language packs, the settings tool, and the virtual printer tessaly-printer-sim.")
+language packs, the handheld program tessaly-hand, the settings tool, and the virtual\n\
+printer tessaly-printer-sim.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -2,6 +2,7 @@
 
 #include "protocol/exchange.h"
 #include "support/registry.h"
+#include "support/registry_utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -254,7 +255,12 @@ int CCommonVmsm::SaveSettings(RegistryStore& store, const std::string& keyPath)
     RegistryTransaction record(store);
     for (const RegField& f : kRegFields)
         RegWriteDword(store, keyPath, f.saveName, static_cast<std::uint32_t>(this->*f.field));
-    RegWriteString(store, keyPath, "Fwver", util_ ? util_->FirmwareText : std::string());
+    // The handheld keeps its texts in their UTF-16 form.
+    const std::string firmware = util_ ? util_->FirmwareText : std::string();
+    if (edition_ == Edition::Handheld)
+        RegWriteWideString(store, keyPath, "Fwver", firmware);
+    else
+        RegWriteString(store, keyPath, "Fwver", firmware);
     RegWriteDword(store, keyPath, "Msrmode", MsrSetValue());
     RegWriteDword(store, keyPath, kRegSentinel.saveName, static_cast<std::uint32_t>(Sentinel));
     return record.Commit() ? 1 : 0;
@@ -840,20 +846,15 @@ int CCommonVmsm::WriteBluetooth()
 }
 
 // The printer answers the whole factory block with 37 20 00 once it has
-// restored everything. The handheld sends its block only to the model its
-// block is made for: ModelT5, the code a CCommonUtil holds until a model step
-// finds another printer (none of the identification steps sets it). To any
-// other printer it sends nothing and waits for the acknowledgement in vain.
+// restored everything. Each program sends its own block, whichever model
+// the identification found.
 int CCommonVmsm::FactoryDefault()
 {
     if (!util_ || util_->link.connected == 0)
         return StatusNotConnected;
     CDev& link = util_->link;
     Exchange exchange(link, util_->GetClock());
-    std::string block;
-    if (edition_ == Edition::Desktop || util_->ModelCode == ModelT5)
-        block = FactoryBlock(edition_);
-    if (!block.empty() && !exchange.Send(block))
+    if (!exchange.Send(FactoryBlock(edition_)))
         return Closing(link, StatusWriteFailed);
     const Collected got = exchange.TimedCollect(std::string(), kFactoryAckRule);
     if (got.reply != std::string("\x37\x20\x00", 3))

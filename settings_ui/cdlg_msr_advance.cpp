@@ -25,7 +25,7 @@ const char* const kTemplateEntryModeCaption = QT_TRANSLATE_NOOP("CDlg_MsrAdvance
 
 } // namespace
 
-CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
+CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : SentinelDialog(parent)
 {
     setObjectName(QStringLiteral("CDlg_MsrAdvance"));
     setWindowTitle(tr("Advanced MSR Settings"));
@@ -39,7 +39,6 @@ CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
         radio->setObjectName(QString::fromLatin1(radioNames[i]));
         NameControl(radio, radio->text());
         optionLayout->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, i] { ChooseOption(i); });
         radios_[static_cast<std::size_t>(i)] = radio;
     }
 
@@ -65,7 +64,7 @@ CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
     entryMode_ = new QCheckBox(tr(kTemplateEntryModeCaption), this);
     entryMode_->setObjectName(QStringLiteral("checkEntryMode"));
     NameControl(entryMode_, entryMode_->text());
-    connect(entryMode_, &QCheckBox::clicked, this, [this] { ToggleEntryMode(); });
+    ConnectControls();
 
     ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("buttonOk"));
@@ -89,102 +88,19 @@ CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
-void CDlg_MsrAdvance::showEvent(QShowEvent* event)
+QString CDlg_MsrAdvance::EntryModeCaption(int hex) const
 {
-    if (!started_) {
-        started_ = true;
-        ShowValues();
-        EnableEdits(option == OptionDynamic);
-    }
-    QDialog::showEvent(event);
-}
-
-void CDlg_MsrAdvance::ShowValues()
-{
-    // No radio is ticked while the option is outside the group.
-    for (auto* radio : radios_)
-        radio->setAutoExclusive(false);
-    for (int i = 0; i < 3; ++i)
-        radios_[static_cast<std::size_t>(i)]->setChecked(option == i);
-    for (auto* radio : radios_)
-        radio->setAutoExclusive(true);
-    for (std::size_t t = 0; t < 3; ++t) {
-        startEdits_[t]->setText(BytesToText(startCode[t]));
-        endEdits_[t]->setText(BytesToText(endCode[t]));
-    }
-    entryMode_->setChecked(hexEntry != 0);
-}
-
-void CDlg_MsrAdvance::TakeValues()
-{
-    // With no radio ticked the option stays as the caller gave it.
-    for (int i = 0; i < 3; ++i)
-        if (radios_[static_cast<std::size_t>(i)]->isChecked())
-            option = i;
-    for (std::size_t t = 0; t < 3; ++t) {
-        startCode[t] = TextToBytes(startEdits_[t]->text());
-        endCode[t] = TextToBytes(endEdits_[t]->text());
-    }
-}
-
-void CDlg_MsrAdvance::EnableEdits(bool enable)
-{
-    for (std::size_t t = 0; t < 3; ++t) {
-        startEdits_[t]->setEnabled(enable);
-        endEdits_[t]->setEnabled(enable);
-    }
-}
-
-void CDlg_MsrAdvance::ChooseOption(int position)
-{
-    option = position;
-    EnableEdits(position == OptionDynamic);
-}
-
-void CDlg_MsrAdvance::ToggleEntryMode()
-{
-    if (hexEntry == 1) {
-        hexEntry = 0;
-        entryMode_->setText(StringText(236));
-    } else {
-        hexEntry = 1;
-        entryMode_->setText(StringText(237));
-    }
-    NameControl(entryMode_, entryMode_->text());
-    for (std::size_t t = 0; t < 3; ++t) {
-        startCode[t].clear();
-        endCode[t].clear();
-    }
-    ShowValues();
+    return StringText(hex ? 237 : 236);
 }
 
 void CDlg_MsrAdvance::OnOk()
 {
-    TakeValues();
-
-    // Start codes of tracks 1-3, then end codes of tracks 1-3.
-    std::array<std::string*, 6> order{&startCode[0], &startCode[1], &startCode[2],
-                                      &endCode[0],   &endCode[1],   &endCode[2]};
-    const char* failure = nullptr;
-    if (hexEntry == 1) {
-        for (std::string* code : order) {
-            const auto bytes = HexPairsToBytes(*code);
-            if (!bytes) {
-                failure = kInvalidHexText;
-                break;
-            }
-            *code = *bytes;
-        }
-    }
-    for (std::size_t i = 0; !failure && i < order.size(); ++i)
-        failure = CheckSentinelCode(*order[i], i < 3);
-
+    const char* failure = TakeAndCheck(false);
     if (failure) {
         MessageBoxes::Current().Show(this, StringText(157) + QStringLiteral("\r\n") + tr(failure),
                                      StringText(238));
         return;
     }
-    ShowValues();
     accept();
 }
 

@@ -22,7 +22,7 @@ int HexDigit(char c)
 
 } // namespace
 
-std::optional<std::string> HexPairsToBytes(const std::string& text)
+std::optional<std::string> HexPairsToBytes(const std::string& text, bool unpairedDigitFails)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -37,8 +37,11 @@ std::optional<std::string> HexPairsToBytes(const std::string& text)
             ++i;
             continue;
         }
-        if (i + 1 >= end)
-            return std::string(); // a digit without its partner
+        if (i + 1 >= end) { // a digit without its partner
+            if (unpairedDigitFails)
+                return std::nullopt;
+            return std::string();
+        }
         const int high = HexDigit(text[i]);
         const int low = HexDigit(text[i + 1]);
         if (high < 0 || low < 0)
@@ -59,6 +62,25 @@ const char* CheckSentinelCode(const std::string& code, bool isStartCode)
         if (byte < 0x20 || byte > 0x7F)
             return kSentinelRangeText;
     }
+    return nullptr;
+}
+
+const char* ConvertAndCheckSentinels(std::array<std::string, 3>& startCodes, std::array<std::string, 3>& endCodes,
+                                     bool hexEntry, bool unpairedDigitFails)
+{
+    const std::array<std::string*, 6> order{&startCodes[0], &startCodes[1], &startCodes[2],
+                                            &endCodes[0],   &endCodes[1],   &endCodes[2]};
+    if (hexEntry) {
+        for (std::string* code : order) {
+            const auto bytes = HexPairsToBytes(*code, unpairedDigitFails);
+            if (!bytes)
+                return kInvalidHexText;
+            *code = *bytes;
+        }
+    }
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (const char* failure = CheckSentinelCode(*order[i], i < 3))
+            return failure;
     return nullptr;
 }
 

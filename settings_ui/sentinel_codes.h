@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,9 @@ namespace tessaly {
 // space is ignored, blanks between pairs are skipped; a character left over
 // without a partner empties the whole result (that is no failure: the length
 // check decides). Nothing when a pair holds a character that is no
-// hexadecimal digit.
-std::optional<std::string> HexPairsToBytes(const std::string& text);
+// hexadecimal digit, and also for a digit left without its partner when
+// unpairedDigitFails is set.
+std::optional<std::string> HexPairsToBytes(const std::string& text, bool unpairedDigitFails = false);
 
 // Failure texts of the sentinel checks.
 // The sentinel dialog shows them translated (context "CDlg_MsrAdvance");
@@ -32,5 +34,12 @@ inline constexpr std::size_t kMaxSentinelLength = 10;
 // Checks one code: a start code holds 1 to 10 bytes, an end code 0 to 10,
 // each byte from 0x20 to 0x7F. Returns the failure text, or nullptr.
 const char* CheckSentinelCode(const std::string& code, bool isStartCode);
+
+// What the sentinel dialogs do on OK: in hexadecimal entry, convert the six
+// codes (start codes of tracks 1-3, then end codes of tracks 1-3) in place,
+// the first that fails stopping with kInvalidHexText; then check them in
+// the same order. Returns the first failure text, or nullptr.
+const char* ConvertAndCheckSentinels(std::array<std::string, 3>& startCodes, std::array<std::string, 3>& endCodes,
+                                     bool hexEntry, bool unpairedDigitFails = false);
 
 } // namespace tessaly

@@ -5,7 +5,6 @@
 #include "protocol/version_gates.h"
 #include "support/string_table.h"
 
-#include <cstdio>
 
 namespace tessaly {
 
@@ -41,8 +40,6 @@ constexpr std::uint8_t kMsrSetValueWithoutSwitch7 = 0x50; // 'P'
 // The legacy family read ends after the serial items below this version.
 constexpr int kLegacyLastWithoutSentinels = kVersionSentinelsFrom - 1; // 21020
 
-constexpr int kProgressMax = 100;
-
 bool IsLegacy(int version)
 {
     return ProtocolFamilyOf(version) == ProtocolFamily::Legacy;
@@ -52,23 +49,18 @@ bool IsLegacy(int version)
 
 VmsmTransferSteps::VmsmTransferSteps(CCommonVmsm& settings, int mode, TimerHost& timers, TransferView& view,
                                      TextLookup text)
-    : settings_(settings), util_(settings.Util()), mode_(mode), timers_(timers), view_(view),
-      text_(std::move(text))
+    : StepRunner(settings.Util() ? settings.Util()->GetClock() : RealClock::Instance(), timers, view),
+      settings_(settings), util_(settings.Util()), mode_(mode), text_(std::move(text))
 {
     if (!text_)
         text_ = [](int id) { return std::string(LoadStringText(id)); };
-    timers_.SetClient(this);
 }
 
-VmsmTransferSteps::~VmsmTransferSteps()
-{
-    Stop();
-    timers_.SetClient(nullptr);
-}
+VmsmTransferSteps::~VmsmTransferSteps() = default;
 
 void VmsmTransferSteps::Start()
 {
-    progress_ = 0;
+    ResetProgress();
     if (mode_ == ModeNone) {
         End(false);
         return;
@@ -81,19 +73,8 @@ void VmsmTransferSteps::Start()
     Next(first);
 }
 
-void VmsmTransferSteps::Stop()
+void VmsmTransferSteps::RunStep(int id)
 {
-    for (const int id : {TimerRead, TimerWrite, TimerFactoryDefault, TimerReadStandard, TimerWriteStandard,
-                         TimerReadLegacy, TimerWriteLegacy, TimerFinish})
-        timers_.Stop(id);
-    ended_ = true;
-}
-
-void VmsmTransferSteps::OnTimer(int id)
-{
-    timers_.Stop(id);
-    if (ended_)
-        return;
     switch (id) {
     case TimerRead:
         StepRead();
@@ -129,11 +110,6 @@ int VmsmTransferSteps::Version() const
     return util_->VersionNumber;
 }
 
-Clock& VmsmTransferSteps::GetClock()
-{
-    return util_->GetClock();
-}
-
 bool VmsmTransferSteps::EnsureConnected()
 {
     if (util_->link.connected == 0 && util_->link.Connect() != 1) {
@@ -151,34 +127,15 @@ bool VmsmTransferSteps::Succeeded(int status, int failureId)
     return false;
 }
 
-void VmsmTransferSteps::Next(int id, int delayMs)
-{
-    timers_.Start(id, delayMs);
-}
-
 void VmsmTransferSteps::Advance(int n, int labelId, int pauseMs)
 {
-    const std::string label = text_(labelId);
-    for (int i = 0; i < n && progress_ < kProgressMax; ++i) {
-        ++progress_;
-        char line[256];
-        std::snprintf(line, sizeof line, "%s : %d %%", label.c_str(), progress_);
-        view_.ShowProgress(progress_, line);
-        GetClock().SleepMs(static_cast<std::uint32_t>(pauseMs));
-    }
+    StepRunner::Advance(n, text_(labelId), pauseMs);
 }
 
 void VmsmTransferSteps::Fail(int textId)
 {
     messageId_ = textId;
-    message_ = text_(textId);
-    End(false);
-}
-
-void VmsmTransferSteps::End(bool ok)
-{
-    Stop();
-    view_.EndTransfer(ok);
+    StepRunner::Fail(text_(textId));
 }
 
 // ---- Mode 1: read --------------------------------------------------------
@@ -391,15 +348,8 @@ void VmsmTransferSteps::StepFactoryDefault()
 
 void VmsmTransferSteps::StepFinish()
 {
-    const std::string label = text_(kCompleted);
-    while (progress_ < kProgressMax) {
-        ++progress_;
-        char line[256];
-        std::snprintf(line, sizeof line, "%s...: %d %%", label.c_str(), progress_);
-        view_.ShowProgress(progress_, line);
-        GetClock().SleepMs(kAdvancePauseMs);
-    }
-    End(true);
+    // "Completed....: 100 %"
+    Finish(text_(kCompleted) + "...");
 }
 
 } // namespace tessaly

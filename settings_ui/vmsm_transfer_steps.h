@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ui/timer_host.h"
+#include "support/ui/step_runner.h"
 
 #include <functional>
 #include <string>
@@ -9,18 +9,6 @@ namespace tessaly {
 
 class CCommonVmsm;
 class CCommonUtil;
-class Clock;
-
-// What the transfer steps show and how they end; the runner's window
-// implements it.
-class TransferView {
-public:
-    virtual ~TransferView() = default;
-    // The bar moved to progress (0-100) and the status line reads statusLine.
-    virtual void ShowProgress(int progress, const std::string& statusLine) = 0;
-    // The sequence ended: with OK, or cancelled (the message says why).
-    virtual void EndTransfer(bool ok) = 0;
-};
 
 // The settings transfer as a sequence of large steps, one per window-timer
 // event, keyed by the timer identifier. Each event stops its timer, runs one
@@ -34,7 +22,7 @@ public:
 // A failing operation sets the message to its text and ends the sequence
 // cancelled; nothing is retried here. Cancel from the user ends it between
 // steps (Stop), with the message unchanged.
-class VmsmTransferSteps final : public TimerClient {
+class VmsmTransferSteps final : public StepRunner {
 public:
     enum Mode : int { ModeNone = 0, ModeRead = 1, ModeWrite = 2, ModeFactoryDefault = 3 };
     enum TimerId : int {
@@ -53,9 +41,8 @@ public:
     // Pause before the finish after a write: lets the printer take the
     // settings before the bar completes.
     static constexpr int kWriteFinishDelayMs = 1000;
-    // Pause of each progress step, and of the slow steps after the factory
-    // default and after the Bluetooth write.
-    static constexpr int kAdvancePauseMs = 2;
+    // Pause of the slow steps after the factory default and after the
+    // Bluetooth write.
     static constexpr int kFactoryAdvancePauseMs = 50;
     static constexpr int kBluetoothAdvancePauseMs = 200;
     // The printer needs this long before the first switch read of a
@@ -71,19 +58,13 @@ public:
 
     // Initialisation: ends cancelled at once for mode 0, otherwise starts
     // the first timer.
-    void Start();
-    void OnTimer(int id) override;
-    // The window ended (Cancel, Escape, close box): pending timers die and
-    // later events do nothing.
-    void Stop();
+    void Start() override;
 
-    int Progress() const { return progress_; }
-    const std::string& Message() const { return message_; }
     // The string number of the failure text; 0 when none.
     int MessageId() const { return messageId_; }
-    bool Ended() const { return ended_; }
 
 private:
+    void RunStep(int id) override;
     void StepRead();
     void StepWrite();
     void StepFactoryDefault();
@@ -96,23 +77,16 @@ private:
     bool EnsureConnected();
     // True when status is success; otherwise fails with the text failureId.
     bool Succeeded(int status, int failureId);
-    void Next(int id, int delayMs = kStepDelayMs);
+    void Next(int id, int delayMs = kStepDelayMs) { StepRunner::Next(id, delayMs); }
     void Advance(int n, int labelId, int pauseMs = kAdvancePauseMs);
     void Fail(int textId);
-    void End(bool ok);
     int Version() const;
-    Clock& GetClock();
 
     CCommonVmsm& settings_;
     CCommonUtil* util_;
     int mode_;
-    TimerHost& timers_;
-    TransferView& view_;
     TextLookup text_;
-    int progress_ = 0;
-    std::string message_;
     int messageId_ = 0;
-    bool ended_ = false;
 };
 
 } // namespace tessaly

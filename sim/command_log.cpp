@@ -1,5 +1,7 @@
 #include "sim/command_log.h"
 
+#include "sim/recent.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -29,7 +31,7 @@ void CommandLog::Add(std::uint64_t atMs, const std::string& name, const std::str
     unknownBytes_ = 0;
     entries_.push_back({atMs, name, fields, HexText(bytes, kMaxHexBytes), HexText(reply, kMaxHexBytes)});
     ++total_;
-    Trim();
+    KeepNewest(entries_, kMaxEntries);
 }
 
 void CommandLog::AddUnknown(std::uint64_t atMs, const std::string& bytes, const std::string& why)
@@ -48,14 +50,6 @@ void CommandLog::AddUnknown(std::uint64_t atMs, const std::string& bytes, const 
     }
     Add(atMs, "Unknown bytes", why, bytes, std::string());
     unknownBytes_ = bytes.size();
-}
-
-// Cuts back to the newest kMaxEntries once twice as many have gathered, so
-// that adding stays cheap on a long run.
-void CommandLog::Trim()
-{
-    if (entries_.size() >= 2 * kMaxEntries)
-        entries_.erase(entries_.begin(), entries_.begin() + static_cast<long>(entries_.size() - kMaxEntries));
 }
 
 std::vector<std::string> CommandLog::Names() const

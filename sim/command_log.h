@@ -17,8 +17,8 @@ struct LogEntry {
 };
 
 // The readable log of every command received. It keeps the most recent
-// entries only (between kMaxEntries and twice that), and coalesces runs of
-// unknown bytes.
+// entries only (between kMaxEntries and twice that) and counts the older ones
+// it let go; runs of unknown bytes are coalesced.
 class CommandLog {
 public:
     static constexpr std::size_t kMaxEntries = 10000;
@@ -38,10 +38,11 @@ public:
     static std::string Line(const LogEntry& entry);
     // Entries written so far (also those no longer kept).
     std::size_t TotalAdded() const { return total_; }
+    // Entries no longer kept.
+    std::size_t Dropped() const { return total_ - entries_.size(); }
     void Clear() { entries_.clear(); }
 
 private:
-    void Trim();
     std::vector<LogEntry> entries_;
     std::size_t total_ = 0;
     std::size_t unknownBytes_ = 0;

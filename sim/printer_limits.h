@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxSmallParams = 64;
 inline constexpr std::uint64_t kMaxNumberedDefineBytes = 1 << 20;
 inline constexpr std::size_t kMaxSentinelText = 10;
 inline constexpr std::size_t kMaxBluetoothWrite = 100;
-// Raw bytes kept for inspection and firmware bytes kept, at most.
+// Firmware bytes kept, at most.
 inline constexpr std::size_t kMaxRecordedBytes = 64u << 20;
 
 inline std::string Format(const char* format, int a, int b = 0, int c = 0)

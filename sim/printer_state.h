@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -82,6 +83,10 @@ struct PrinterState {
 // The switches the printer has, in the order it lists them.
 inline constexpr int kSwitchNumbers[] = {1, 2, 3, 5, 6, 7, 8, 116, 0x50, 0x51};
 bool IsSwitchNumber(int number);
+
+// A saved state with a full NV area stays under 1 MiB; a state file larger
+// than this is refused unread.
+inline constexpr std::size_t kMaxStateFileBytes = 4u << 20;
 
 // Plain-text form of the state, for saving between runs; the loader accepts
 // what the saver writes and refuses anything malformed (returns false and

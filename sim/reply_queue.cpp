@@ -20,6 +20,7 @@ void ReplyQueue::Push(const std::string& reply, std::uint64_t nowMs, const Fault
     const std::size_t piece = faults.splitPieceBytes == 0 ? bytes.size() : faults.splitPieceBytes;
     for (std::size_t at = 0; at < bytes.size(); at += piece) {
         pieces_.push_back({due, bytes.substr(at, piece)});
+        bytes_ += pieces_.back().bytes.size();
         due += faults.splitGapMs;
     }
 }
@@ -32,6 +33,7 @@ std::string ReplyQueue::Take(std::size_t max, std::uint64_t nowMs)
         const std::size_t n = std::min(max - out.size(), front.bytes.size());
         out.append(front.bytes, 0, n);
         front.bytes.erase(0, n);
+        bytes_ -= n;
         if (front.bytes.empty())
             pieces_.pop_front();
     }
@@ -43,14 +45,6 @@ std::optional<std::uint64_t> ReplyQueue::NextDueMs() const
     if (pieces_.empty())
         return std::nullopt;
     return pieces_.front().dueMs;
-}
-
-std::size_t ReplyQueue::Pending() const
-{
-    std::size_t n = 0;
-    for (const Piece& p : pieces_)
-        n += p.bytes.size();
-    return n;
 }
 
 } // namespace tessaly::sim

@@ -39,8 +39,12 @@ public:
     // Up to max bytes due by nowMs.
     std::string Take(std::size_t max, std::uint64_t nowMs);
     std::optional<std::uint64_t> NextDueMs() const;
-    std::size_t Pending() const;
-    void Clear() { pieces_.clear(); }
+    std::size_t Pending() const { return bytes_; }
+    void Clear()
+    {
+        pieces_.clear();
+        bytes_ = 0;
+    }
 
 private:
     struct Piece {
@@ -48,6 +52,7 @@ private:
         std::string bytes;
     };
     std::deque<Piece> pieces_;
+    std::size_t bytes_ = 0; // in all pieces
 };
 
 } // namespace tessaly::sim

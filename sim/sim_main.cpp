@@ -2,6 +2,7 @@
 
 #include "sim/png_writer.h"
 #include "sim/presets.h"
+#include "sim/safe_file.h"
 #include "sim/tcp_server.h"
 #include "sim/virtual_printer.h"
 #include "support/clock.h"
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -44,8 +44,15 @@ Serving:
   --address A         IPv4 address to listen on (default 127.0.0.1, loopback
                       only); give 0.0.0.0 to accept other machines.
   --max-seconds S     stop after S seconds (default: run until SIGINT or
-                      SIGTERM). One client is served at a time; the next one
-                      waits until the first disconnects.
+                      SIGTERM).
+  --idle-timeout S    close a client that sends nothing and takes no reply
+                      for S seconds (default 30; 0: never), so that it cannot
+                      keep the printer from others.
+
+  One client is served at a time. A client that connects while another is
+  served is accepted and reset at once (refused): its next read or write
+  fails with "connection reset". A client that does not read its replies is
+  not read from while more than 1 MiB of replies wait for it.
 
 State and output:
   --state FILE        load the printer's state from FILE at start (when it
@@ -53,6 +60,10 @@ State and output:
                       identity, memory switches, serial items, tear-off
                       position, sentinels, Bluetooth items and NV images.
                       Identity options below override the loaded identity.
+                      FILE must be a regular file of at most 4 MiB, not a
+                      symbolic link (the program refuses to start otherwise).
+                      It is saved as a new file beside it, flushed to the
+                      disk, then renamed over it.
   --factory           start from the factory configuration even when the
                       state file holds another.
   --log FILE          append the command log to FILE (it also goes to stderr
@@ -86,6 +97,7 @@ Faults (for trying out error handling):
   --wrong-header HEX  replace the first byte of every reply by this byte
   --drop-after N      close the connection after receiving N bytes
   --stall             stop reading: the client's writes pile up and block
+                      (the idle time-out still closes the client)
   (The DSR-low fault exists only for the in-process serial line of tests.)
 
   --help              this text
@@ -126,6 +138,7 @@ struct Options {
     std::string address = "127.0.0.1";
     unsigned long long port = 9100;
     std::optional<unsigned long long> maxSeconds;
+    unsigned long long idleTimeoutSeconds = TcpServer::kDefaultIdleTimeoutMs / 1000;
     std::string stateFile;
     bool factory = false;
     std::string logFile;
@@ -186,6 +199,9 @@ int ParseOptions(int argc, char** argv, Options& o)
             if (!number(1000000000ull, n))
                 return 2;
             o.maxSeconds = n;
+        } else if (arg == "--idle-timeout") {
+            if (!number(1000000ull, o.idleTimeoutSeconds))
+                return 2;
         } else if (arg == "--state") {
             if (!value(o.stateFile))
                 return 2;
@@ -277,30 +293,13 @@ int ParseOptions(int argc, char** argv, Options& o)
     return 0;
 }
 
-bool ReadFile(const std::string& path, std::string& text)
+// Writes a file the program keeps (state, firmware); a line on stderr when
+// it cannot.
+void SaveFile(const std::string& path, const std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes)
-{
-    // Write beside and rename, so that an interrupted save keeps the old file.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return false;
-    }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
+    std::string error;
+    if (!ReplaceFile(path, bytes, error))
+        std::cerr << "tessaly-printer-sim: cannot save " << path << ": " << error << "\n";
 }
 
 class Program {
@@ -312,6 +311,8 @@ public:
         if (!Setup())
             return 2;
         TcpServer server(printer_, RealClock::Instance());
+        server.SetIdleTimeoutMs(o_.idleTimeoutSeconds * 1000);
+        server.SetNotice([this](const std::string& text) { Notice(text); });
         std::string error;
         if (!server.Listen(o_.address, static_cast<std::uint16_t>(o_.port), error)) {
             std::cerr << "tessaly-printer-sim: " << error << "\n";
@@ -340,7 +341,14 @@ private:
         printer_.SetIdentity(preset.identity);
         if (!o_.stateFile.empty()) {
             std::string text;
-            if (ReadFile(o_.stateFile, text)) {
+            std::string error;
+            const ReadOutcome read = ReadRegularFile(o_.stateFile, kMaxStateFileBytes, text, error);
+            if (read == ReadOutcome::Refused) {
+                std::cerr << "tessaly-printer-sim: cannot use " << o_.stateFile << " as the state file: " << error
+                          << "\n";
+                return false;
+            }
+            if (read == ReadOutcome::Read) {
                 PrinterState state = printer_.State();
                 if (!LoadStateText(text, state)) {
                     std::cerr << "tessaly-printer-sim: " << o_.stateFile << " is not a saved printer state\n";
@@ -399,11 +407,30 @@ private:
         logged_ = log.TotalAdded();
     }
 
+    // A line about the connections, on stderr and in the log file.
+    void Notice(const std::string& text)
+    {
+        std::cerr << "tessaly-printer-sim: " << text << "\n";
+        if (log_.is_open()) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%10llu ms  ",
+                          static_cast<unsigned long long>(RealClock::Instance().NowMs()));
+            log_ << time << "-- " << text << "\n";
+            log_.flush();
+        }
+    }
+
     void Persist()
     {
         FlushLog();
-        if (!o_.stateFile.empty() && !WriteFile(o_.stateFile, SaveStateText(printer_.State())))
-            std::cerr << "tessaly-printer-sim: cannot save " << o_.stateFile << "\n";
+        if (!o_.stateFile.empty()) {
+            const std::string text = SaveStateText(printer_.State());
+            if (text.size() > kMaxStateFileBytes)
+                std::cerr << "tessaly-printer-sim: cannot save " << o_.stateFile << ": the state is larger than "
+                          << kMaxStateFileBytes << " bytes\n";
+            else
+                SaveFile(o_.stateFile, text);
+        }
         if (!o_.pngDir.empty()) {
             for (const KeyCodeImage& k : printer_.KeyCodeImages())
                 WritePngFile(o_.pngDir + "/keycode-" + HexName(k.keyCode) + ".png", k.image);
@@ -411,8 +438,8 @@ private:
             for (std::size_t i = 0; i < numbered.size(); ++i)
                 WritePngFile(o_.pngDir + "/numbered-" + std::to_string(i) + ".png", numbered[i]);
         }
-        if (!o_.firmwareOut.empty() && !WriteFile(o_.firmwareOut, printer_.FirmwareBytes()))
-            std::cerr << "tessaly-printer-sim: cannot write " << o_.firmwareOut << "\n";
+        if (!o_.firmwareOut.empty())
+            SaveFile(o_.firmwareOut, printer_.FirmwareBytes());
     }
 
     Options o_;

@@ -1,6 +1,7 @@
 #include "sim/virtual_printer.h"
 
 #include "sim/printer_limits.h"
+#include "sim/recent.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,8 +42,8 @@ std::size_t VirtualPrinter::Receive(const std::string& bytes)
         }
     }
     connectionBytes_ += take.size();
-    if (received_.size() < kMaxRecordedBytes)
-        received_.append(take, 0, std::min(take.size(), kMaxRecordedBytes - received_.size()));
+    received_ += take;
+    receivedDropped_ += KeepNewest(received_, kKeptReceivedBytes);
 
     if (state_.firmwareMode) {
         if (!take.empty()) {

@@ -29,6 +29,11 @@ public:
     static constexpr std::uint64_t kStaleInputMs = 5000;
     // Key codes in one block of the key-code list, unless a test sets others.
     static constexpr std::size_t kDefaultKeyCodesPerBlock = 40;
+    // The copy of the raw input and the list of printed images keep the
+    // newest this many bytes and records (up to twice as many gather before
+    // the oldest go), so that a flood cannot fill the memory.
+    static constexpr std::size_t kKeptReceivedBytes = 4u << 20;
+    static constexpr std::size_t kKeptPrintRecords = 10000;
 
     explicit VirtualPrinter(Clock& clock);
 
@@ -53,8 +58,11 @@ public:
     bool Dropped() const { return dropped_; }
     // True when the stalled-reader fault is on (the printer takes nothing).
     bool ReaderStalled() const { return faults.stalledReader; }
-    // Every byte received since construction, in order (raw, unparsed).
+    // The bytes received since construction, in order (raw, unparsed): the
+    // newest at least kKeptReceivedBytes of them.
     const std::string& Received() const { return received_; }
+    // Received bytes no longer kept (the oldest ones).
+    std::size_t ReceivedDropped() const { return receivedDropped_; }
 
     // ---- Faults ----------------------------------------------------------
     Faults faults;
@@ -96,7 +104,10 @@ public:
     const std::vector<KeyCodeImage>& KeyCodeImages() const { return state_.keyCodeImages; }
     void DefineKeyCodeImage(const std::string& keyCode, const NvImage& image);
     const std::vector<NvImage>& NumberedImages() const { return state_.numberedImages; }
+    // The print commands carried out, oldest first: the newest at least
+    // kKeptPrintRecords of them; PrintedDropped counts the older ones.
     const std::vector<PrintRecord>& Printed() const { return state_.printed; }
+    std::size_t PrintedDropped() const { return printedDropped_; }
     std::size_t NvBytesUsed() const;
     void SetKeyCodesPerBlock(std::size_t count) { keyCodesPerBlock_ = count == 0 ? 1 : count; }
 
@@ -144,6 +155,7 @@ private:
     void SwitchReply(int number);
     bool WriteSwitchDigits(int number, const std::string& chars, std::string& note);
     void SendKeyCodeBlock();
+    void RecordPrint(const PrintRecord& record);
 
     Clock& clock_;
     PrinterState state_;
@@ -151,7 +163,9 @@ private:
     CommandLog log_;
     std::string input_;      // received, not yet parsed (from start_ on)
     std::size_t start_ = 0;
-    std::string received_;   // every byte ever received
+    std::string received_;   // the newest bytes received
+    std::size_t receivedDropped_ = 0;
+    std::size_t printedDropped_ = 0;
     std::uint64_t lastInputMs_ = 0;
     std::size_t connectionBytes_ = 0;
     bool dropped_ = false;

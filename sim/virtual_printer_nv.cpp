@@ -2,6 +2,7 @@
 // numbered family (08 5E 4C, 08 5E 37).
 
 #include "sim/printer_limits.h"
+#include "sim/recent.h"
 #include "sim/virtual_printer.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ VirtualPrinter::Parse VirtualPrinter::ParseKeyCodeNv()
         r.scaleX = params.size() > 2 ? static_cast<std::uint8_t>(params[2]) : 0;
         r.scaleY = params.size() > 3 ? static_cast<std::uint8_t>(params[3]) : 0;
         r.found = params.size() == 4 && ImageByKeyCode(r.keyCode) != nullptr;
-        state_.printed.push_back(r);
+        RecordPrint(r);
         Consume(total, "Print NV image",
                 "key code " + Printable(r.keyCode) + Format(", scale %d x %d", r.scaleX, r.scaleY) +
                     (r.found ? "" : " (not stored, nothing printed)"));
@@ -186,6 +187,12 @@ void VirtualPrinter::SendKeyCodeBlock()
     listingActive_ = more;
 }
 
+void VirtualPrinter::RecordPrint(const PrintRecord& record)
+{
+    state_.printed.push_back(record);
+    printedDropped_ += KeepNewest(state_.printed, kKeptPrintRecords);
+}
+
 // 08 5E 4C pL pH fn ...: numbered NV images.
 VirtualPrinter::Parse VirtualPrinter::ParseNumberedNv()
 {
@@ -215,7 +222,7 @@ VirtualPrinter::Parse VirtualPrinter::ParseNumberedNv()
         r.scaleX = static_cast<std::uint8_t>(params[1]);
         r.scaleY = static_cast<std::uint8_t>(params[2]);
         r.found = static_cast<std::size_t>(r.number) < state_.numberedImages.size();
-        state_.printed.push_back(r);
+        RecordPrint(r);
         Consume(total, "Print numbered image",
                 Format("number %d, scale %d x %d", r.number, r.scaleX, r.scaleY) +
                     (r.found ? "" : " (not stored, nothing printed)"));

@@ -1,9 +1,12 @@
 // tessaly-settings: reads and writes single values of the settings store
 // ($XDG_CONFIG_HOME/tessaly/registry.db) from a shell, the way an
 // administrator edits the registry: to point a COM name at a device node, or
-// to preset the communication setting.
+// to preset the communication setting. With --handheld first it works on
+// tessaly-hand's own store (registry-hand.db beside it), whose text values
+// are kept in their UTF-16 form.
 #include "support/registry.h"
 #include "support/registry_store.h"
+#include "support/registry_utf16.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,12 +19,13 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: tessaly-settings get KEY NAME\n"
-                 "       tessaly-settings set-string KEY NAME TEXT\n"
-                 "       tessaly-settings set-dword KEY NAME NUMBER\n"
-                 "       tessaly-settings delete KEY NAME\n"
+                 "usage: tessaly-settings [--handheld] get KEY NAME\n"
+                 "       tessaly-settings [--handheld] set-string KEY NAME TEXT\n"
+                 "       tessaly-settings [--handheld] set-dword KEY NAME NUMBER\n"
+                 "       tessaly-settings [--handheld] delete KEY NAME\n"
                  "KEY is a path such as 'Software\\Quorvel\\Tessaly\\Ports' (quote the backslashes).\n"
-                 "The store is $XDG_CONFIG_HOME/tessaly/registry.db (default ~/.config/tessaly/registry.db).\n");
+                 "The store is $XDG_CONFIG_HOME/tessaly/registry.db (default ~/.config/tessaly/registry.db);\n"
+                 "with --handheld it is tessaly-hand's registry-hand.db in the same folder.\n");
     return 2;
 }
 
@@ -44,6 +48,12 @@ bool ParseDword(const char* text, std::uint32_t& value)
 int main(int argc, char** argv)
 {
     using namespace tessaly;
+    const bool handheld = argc > 1 && std::strcmp(argv[1], "--handheld") == 0;
+    if (handheld) {
+        RegistryStore::ResetDefault(HandheldStorePath());
+        --argc;
+        ++argv;
+    }
     if (argc < 4)
         return Usage();
     const std::string command = argv[1];
@@ -62,7 +72,10 @@ int main(int argc, char** argv)
         if (RegReadDword(store, key, name, number))
             std::printf("%u\n", number);
         else if (value->type == RegSz) {
-            RegReadString(store, key, name, text);
+            if (handheld)
+                RegReadWideString(store, key, name, text);
+            else
+                RegReadString(store, key, name, text);
             std::printf("%s\n", text.c_str());
         } else {
             std::printf("(value of type %u, %zu bytes)\n", value->type, value->data.size());
@@ -79,7 +92,9 @@ int main(int argc, char** argv)
         return 1;
     }
     if (command == "set-string" && argc == 5)
-        return RegWriteString(store, key, name, argv[4]) ? 0 : 1;
+        return (handheld ? RegWriteWideString(store, key, name, argv[4]) : RegWriteString(store, key, name, argv[4]))
+            ? 0
+            : 1;
     if (command == "set-dword" && argc == 5) {
         std::uint32_t number = 0;
         if (!ParseDword(argv[4], number)) {

@@ -26,6 +26,7 @@ public:
     virtual void Stop(int id) = 0;
     virtual bool IsRunning(int id) const = 0;
     void SetClient(TimerClient* client) { client_ = client; }
+    TimerClient* Client() const { return client_; }
 
 protected:
     void Fire(int id)

@@ -22,4 +22,7 @@ private:
 // Number of descriptors this process has open.
 int OpenDescriptorCount();
 
+// The whole contents of a file; empty when it cannot be read.
+std::string FileText(const std::string& path);
+
 } // namespace tessaly::test

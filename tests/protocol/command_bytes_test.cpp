@@ -540,10 +540,13 @@ TEST_F(HandheldCommandBytes, FactoryBlockForTheT5)
     EXPECT_EQ(os.Written().size(), 248u);
 }
 
-TEST_F(HandheldCommandBytes, NoFactoryBlockForOtherModels)
+// The model step always comes first and finds the ZMP-T7: the same block
+// goes out to it.
+TEST_F(HandheldCommandBytes, TheSameFactoryBlockForTheT7TheModelStepFinds)
 {
     util.ModelCode = ModelT7;
     os.Deliver(400, Bytes("37 20 00"));
     EXPECT_EQ(vmsm.FactoryDefault(), StatusOk);
-    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(os.Written().size(), 248u);
+    EXPECT_EQ(Sent().substr(0, 23), "1D 28 45 03 00 01 49 4E");
 }

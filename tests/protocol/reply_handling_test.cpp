@@ -432,18 +432,22 @@ TEST_F(HandheldReplyHandling, ReadsAndWritesOnBlockingReads)
     EXPECT_TRUE(Open());
 }
 
-TEST_F(HandheldReplyHandling, FactoryDefaultOnlyForTheT5Code)
+TEST_F(HandheldReplyHandling, FactoryDefaultSendsTheHandheldBlockWhateverModelWasFound)
 {
     ConnectHandheld();
+    const std::size_t before = printer.Received().size();
     EXPECT_EQ(vmsm.FactoryDefault(), StatusOk);
+    const std::size_t block = printer.Received().size() - before;
     EXPECT_EQ(printer.SwitchValue(1), "00001100");
     EXPECT_EQ(printer.BluetoothItem('d'), "ZMP-T5");
 
-    // After a model step found a ZMP-T7 nothing is sent, and no
-    // acknowledgement comes.
+    // After a model step found a ZMP-T7 (the read that always comes first)
+    // the same block goes out and is acknowledged.
+    ASSERT_TRUE(printer.SetSwitchValue(1, "00000000"));
     ASSERT_EQ(util.CheckPrinter(IdStepModel), StatusOk);
     const std::size_t received = printer.Received().size();
-    EXPECT_EQ(vmsm.FactoryDefault(), StatusNoReply);
-    EXPECT_EQ(printer.Received().size(), received);
-    EXPECT_FALSE(Open());
+    EXPECT_EQ(vmsm.FactoryDefault(), StatusOk);
+    EXPECT_EQ(printer.Received().size(), received + block);
+    EXPECT_EQ(printer.SwitchValue(1), "00001100");
+    EXPECT_TRUE(Open());
 }

@@ -4,6 +4,7 @@
 #include "settings_ui/vmsm_transfer_steps.h"
 
 #include "fakes/recording_seam.h"
+#include "fakes/recording_view.h"
 #include "fakes/virtual_timer_host.h"
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
@@ -24,32 +25,8 @@ namespace {
 using test::Hex;
 using Steps = VmsmTransferSteps;
 
-class RecordingView final : public TransferView {
-public:
-    void ShowProgress(int progress, const std::string& line) override
-    {
-        progresses.push_back(progress);
-        lines.push_back(line);
-    }
-    void EndTransfer(bool ok) override
-    {
-        ++ends;
-        endedOk = ok;
-    }
-    std::vector<int> progresses;
-    std::vector<std::string> lines;
-    int ends = 0;
-    bool endedOk = false;
-};
-
-// Hand-written commands, joined the way Hex() writes bytes.
-std::string Join(const std::vector<std::string>& commands)
-{
-    std::string all;
-    for (const auto& c : commands)
-        all += (all.empty() ? "" : " ") + c;
-    return all;
-}
+using test::Join;
+using test::RecordingView;
 
 // The commands of a standard-family read, as the printer receives them.
 const std::string kModel = "1D 49 43";

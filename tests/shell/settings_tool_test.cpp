@@ -2,6 +2,7 @@
 #include "link/port_names.h"
 #include "support/registry.h"
 #include "support/registry_store.h"
+#include "support/registry_utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,21 @@ TEST(SettingsTool, WritesValuesThatTheProgramsRead)
     EXPECT_EQ(RunTool(dir, "delete " + kPorts + " COM3").status, 0);
     EXPECT_EQ(RunTool(dir, "get " + kPorts + " COM3").status, 1);
     EXPECT_EQ(RunTool(dir, "delete " + kPorts + " COM3").status, 1);
+}
+
+TEST(SettingsTool, PresetsTheHandheldsOwnStoreInItsTextForm)
+{
+    TempDir dir;
+    EXPECT_EQ(RunTool(dir, "--handheld set-string " + kMain + " uPort NET127.0.0.1").status, 0);
+    EXPECT_EQ(RunTool(dir, "--handheld set-dword " + kMain + " uPortType 2").status, 0);
+    EXPECT_EQ(RunTool(dir, "--handheld get " + kMain + " uPort").out, "NET127.0.0.1\n");
+
+    RegistryStore hand(dir.File("tessaly/registry-hand.db"));
+    std::string text;
+    EXPECT_EQ(RegReadWideString(hand, kTessalyKey, "uPort", text), 1);
+    EXPECT_EQ(text, "NET127.0.0.1");
+    // The desktop program's store is left alone.
+    EXPECT_EQ(RunTool(dir, "get " + kMain + " uPortType").status, 1);
 }
 
 TEST(SettingsTool, RefusesBadInputWithoutTouchingTheStore)

@@ -8,20 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sstream>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -80,7 +84,7 @@ public:
             char buffer[256];
             const ssize_t n = ::recv(fd_, buffer, std::min(sizeof buffer, count - got.size()), 0);
             if (n <= 0) {
-                closed = n == 0;
+                closed = n == 0 || errno == ECONNRESET;
                 break;
             }
             got.append(buffer, static_cast<std::size_t>(n));
@@ -88,13 +92,51 @@ public:
         }
         return Hex(got);
     }
+    // Reads and counts bytes until `count` came, the printer closed or
+    // nothing came for timeoutMs; the last byte read goes to `last`.
+    std::size_t Drain(std::size_t count, char& last, int timeoutMs = 10000)
+    {
+        std::size_t got = 0;
+        char buffer[65536];
+        while (got < count) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) <= 0)
+                break;
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+            last = buffer[n - 1];
+        }
+        return got;
+    }
+    int Fd() const { return fd_; }
     int reads = 0;
-    bool closed = false; // the printer closed the connection
+    bool closed = false; // the printer closed or reset the connection
 
 private:
     int fd_ = -1;
     bool connected_ = false;
 };
+
+using tessaly::test::FileText;
+
+// A client that connects now is served: it reads the model name.
+void ExpectServed(int port)
+{
+    Client c(port);
+    ASSERT_TRUE(c.Connected());
+    c.Send("1D 49 43");
+    EXPECT_EQ(c.Receive(8), "5F 5A 4D 50 2D 54 37 00");
+}
+
+// Begins the setting mode and sets switch 6 to all ones.
+void SetSwitch6(Client& c)
+{
+    c.Send("1D 28 45 03 00 01 49 4E");
+    EXPECT_EQ(c.Receive(3), "37 20 00");
+    c.Send("1D 28 45 0B 00 03 06 31 31 31 31 31 31 31 31");
+}
 
 TEST(PrinterSimProgram, AnswersIdentificationAndSwitchReadAndWrite)
 {
@@ -155,19 +197,90 @@ TEST(PrinterSimProgram, SilentPrinterSendsNothingButStillListens)
     EXPECT_EQ(sim.Stop(), 0);
 }
 
-TEST(PrinterSimProgram, ServesOneClientAtATime)
+TEST(PrinterSimProgram, ServesOneClientAndRefusesASecondAtOnce)
 {
     SimProcess sim({});
     auto first = std::make_unique<Client>(sim.Port());
     ASSERT_TRUE(first->Connected());
     first->Send("1B 4D 49");
     EXPECT_EQ(first->Receive(4), "37 80 39 00");
-    Client second(sim.Port()); // waits in the queue
-    ASSERT_TRUE(second.Connected());
-    second.Send("1D 49 42");
-    EXPECT_EQ(second.Receive(1, 300), "");
+    {
+        // Accepted by the system, then reset by the printer at once.
+        Client second(sim.Port());
+        ASSERT_TRUE(second.Connected());
+        second.Send("1D 49 42");
+        EXPECT_EQ(second.Receive(1, 3000), "");
+        EXPECT_TRUE(second.closed);
+    }
+    first->Send("1D 49 42");
+    EXPECT_EQ(first->Receive(9), "5F 51 55 4F 52 56 45 4C 00");
+    // A client that connects as soon as the first closed is served.
     first.reset();
-    EXPECT_EQ(second.Receive(9), "5F 51 55 4F 52 56 45 4C 00");
+    ExpectServed(sim.Port());
+    EXPECT_EQ(sim.Stop(), 0);
+}
+
+TEST(PrinterSimProgram, ClosesAClientThatStaysQuietForTheIdleTimeOut)
+{
+    SimProcess sim({"--idle-timeout", "1"});
+    Client c(sim.Port());
+    ASSERT_TRUE(c.Connected());
+    // A command every 400 ms for two seconds keeps the connection.
+    for (int i = 0; i < 5; ++i) {
+        c.Send("1B 4D 49");
+        EXPECT_EQ(c.Receive(4), "37 80 39 00");
+        ::usleep(400 * 1000);
+    }
+    EXPECT_EQ(c.Receive(1, 5000), "");
+    EXPECT_TRUE(c.closed);
+    // The printer is free for the next client.
+    ExpectServed(sim.Port());
+
+    // A client waiting for a late reply is not idle.
+    SimProcess slow({"--idle-timeout", "1", "--reply-delay", "1800"});
+    Client waiting(slow.Port());
+    ASSERT_TRUE(waiting.Connected());
+    waiting.Send("1B 4D 49");
+    EXPECT_EQ(waiting.Receive(4, 5000), "37 80 39 00");
+    EXPECT_FALSE(waiting.closed);
+}
+
+// A client that sends commands and never reads the replies: the printer
+// stops reading from it once 1 MiB of replies wait, also when one short
+// command has a long reply, and loses nothing.
+TEST(PrinterSimProgram, StopsReadingFromAClientThatTakesNoReplies)
+{
+    tessaly::test::TempDir dir;
+    const std::string log = dir.File("commands.log");
+    constexpr std::size_t kReplyBytes = 8001;
+    constexpr std::size_t kCommands = 1000; // 8 MB of replies
+    SimProcess sim({"--model", std::string(kReplyBytes - 1, 'M'), "--log", log});
+    Client c(sim.Port());
+    ASSERT_TRUE(c.Connected());
+    std::string commands;
+    for (std::size_t i = 0; i < kCommands; ++i)
+        commands += Bytes("1D 49 43");
+    // The writes block once the printer stops reading: they go on aside.
+    std::thread writer([&] { ::send(c.Fd(), commands.data(), commands.size(), MSG_NOSIGNAL); });
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (FileText(log).find("takes no replies") == std::string::npos && Clock::now() < deadline)
+        ::usleep(50 * 1000);
+    ::usleep(500 * 1000);
+    const std::string paused = FileText(log);
+    EXPECT_NE(paused.find("takes no replies"), std::string::npos);
+    // Handled so far: the 1 MiB, what the socket buffers hold and a few
+    // commands more.
+    std::size_t handled = 0;
+    for (std::size_t at = paused.find("Model (GS I C)"); at != std::string::npos;
+         at = paused.find("Model (GS I C)", at + 1))
+        ++handled;
+    EXPECT_LE(handled * kReplyBytes, 4u << 20) << handled;
+
+    char last = 0;
+    EXPECT_EQ(c.Drain(kCommands * kReplyBytes, last), kCommands * kReplyBytes);
+    EXPECT_EQ(last, '\0');
+    writer.join();
+    EXPECT_EQ(sim.Stop(), 0);
 }
 
 TEST(PrinterSimProgram, DroppedConnectionClosesAndTheNextClientIsServed)
@@ -181,10 +294,7 @@ TEST(PrinterSimProgram, DroppedConnectionClosesAndTheNextClientIsServed)
         EXPECT_TRUE(c.closed);
     }
     // The count starts again for the next connection.
-    Client next(sim.Port());
-    ASSERT_TRUE(next.Connected());
-    next.Send("1D 49 43");
-    EXPECT_EQ(next.Receive(8), "5F 5A 4D 50 2D 54 37 00");
+    ExpectServed(sim.Port());
     EXPECT_EQ(sim.Stop(), 0);
 }
 
@@ -204,9 +314,7 @@ TEST(PrinterSimProgram, StateLogImagesAndFirmwareAreWrittenForPeople)
         SimProcess sim({"--state", state, "--log", log, "--png-dir", dir.Path() + "/png"});
         Client c(sim.Port());
         ASSERT_TRUE(c.Connected());
-        c.Send("1D 28 45 03 00 01 49 4E");
-        EXPECT_EQ(c.Receive(3), "37 20 00");
-        c.Send("1D 28 45 0B 00 03 06 31 31 31 31 31 31 31 31");
+        SetSwitch6(c);
         c.Send("1D 28 4C 0F 00 30 43 30 41 42 01 09 00 02 00 31 FF 80 AA 00");
         c.Send("1D 49 43");
         EXPECT_EQ(c.Receive(8), "5F 5A 4D 50 2D 54 37 00");
@@ -222,10 +330,8 @@ TEST(PrinterSimProgram, StateLogImagesAndFirmwareAreWrittenForPeople)
         c.Send("1D 28 4C 04 00 30 40 4B 43");
         EXPECT_EQ(c.Receive(6), "37 72 40 41 42 00");
     }
-    std::ifstream logFile(log);
-    std::stringstream text;
-    text << logFile.rdbuf();
-    EXPECT_NE(text.str().find("Write memory switch: switch 6"), std::string::npos) << text.str();
+    const std::string text = FileText(log);
+    EXPECT_NE(text.find("Write memory switch: switch 6"), std::string::npos) << text;
     std::ifstream png(dir.Path() + "/png/keycode-4142.png", std::ios::binary);
     char magic[8] = {};
     png.read(magic, 8);
@@ -239,10 +345,78 @@ TEST(PrinterSimProgram, StateLogImagesAndFirmwareAreWrittenForPeople)
         c.Send("46 4C 53 00 1D 49 43");
         EXPECT_EQ(c.Receive(1, 300), "");
     }
-    std::ifstream fw(firmware, std::ios::binary);
-    std::stringstream bytes;
-    bytes << fw.rdbuf();
-    EXPECT_EQ(Hex(bytes.str()), "46 4C 53 00 1D 49 43");
+    EXPECT_EQ(Hex(FileText(firmware)), "46 4C 53 00 1D 49 43");
+}
+
+// Runs the program until it stops by itself (after a second) or refuses to
+// start; its exit status (137 when it hung and had to be killed) and what it
+// wrote on stderr.
+int RunToEnd(const std::string& args, std::string& errors)
+{
+    tessaly::test::TempDir dir;
+    const std::string command = std::string("timeout -s KILL 10 ") + TESSALY_PRINTER_SIM
+                              + " --port 0 --quiet --max-seconds 1 " + args + " >/dev/null 2>" + dir.File("stderr");
+    const int status = std::system(command.c_str());
+    errors = FileText(dir.File("stderr"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PrinterSimProgram, StateFileMustBeARegularFileOfBoundedSize)
+{
+    namespace fs = std::filesystem;
+    tessaly::test::TempDir dir;
+    const std::string good = dir.File("good.state");
+    std::ofstream(good) << "tessaly-printer-sim-state 1\ntearoff 300\n";
+    fs::create_symlink(good, dir.File("link.state"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.state").c_str(), 0600), 0);
+    // A well-formed state padded with empty lines to 5 MiB.
+    std::ofstream(dir.File("huge.state")) << "tessaly-printer-sim-state 1\n" << std::string(5u << 20, '\n');
+    fs::create_directory(dir.File("folder.state"));
+
+    const struct {
+        const char* file;
+        const char* reason;
+    } refused[] = {
+        {"link.state", "symbolic link"},
+        {"fifo.state", "not a regular file"},
+        {"huge.state", "larger than 4194304 bytes"},
+        {"folder.state", "folder"},
+    };
+    std::string errors;
+    for (const auto& c : refused) {
+        EXPECT_EQ(RunToEnd("--state " + dir.File(c.file), errors), 2) << c.file;
+        EXPECT_NE(errors.find(c.reason), std::string::npos) << c.file << ": " << errors;
+    }
+    EXPECT_EQ(RunToEnd("--state " + good, errors), 0) << errors;
+    EXPECT_NE(FileText(good).find("tearoff 300\n"), std::string::npos);
+}
+
+TEST(PrinterSimProgram, StateIsSavedThroughANewFileNeverThroughALinkBesideIt)
+{
+    namespace fs = std::filesystem;
+    tessaly::test::TempDir dir;
+    const std::string state = dir.File("printer.state");
+    const std::string victim = dir.File("victim");
+    std::ofstream(victim) << "not the printer's\n";
+    fs::create_symlink(victim, state + ".tmp");
+    {
+        SimProcess sim({"--state", state});
+        Client c(sim.Port());
+        ASSERT_TRUE(c.Connected());
+        SetSwitch6(c);
+        c.Send("1D 28 45 02 00 04 06");
+        EXPECT_EQ(c.Receive(11), "37 21 31 31 31 31 31 31 31 31 00");
+        EXPECT_EQ(sim.Stop(), 0);
+    }
+    EXPECT_EQ(FileText(victim), "not the printer's\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(state)));
+    EXPECT_NE(FileText(state).find("switch 6 11111111\n"), std::string::npos);
+    // Nothing else is left in the folder.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"printer.state", "printer.state.tmp", "victim"}));
 }
 
 TEST(PrinterSimProgram, HelpAndBadOptions)
@@ -258,6 +432,7 @@ TEST(PrinterSimProgram, HelpAndBadOptions)
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--preset nothing"), 2);
     EXPECT_EQ(run("--garbage XY"), 2);
+    EXPECT_EQ(run("--idle-timeout soon"), 2);
 }
 
 } // namespace

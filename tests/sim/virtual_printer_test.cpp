@@ -510,7 +510,39 @@ TEST_F(PrinterTest, LogStaysBoundedAndJoinsRunsOfUnknownBytes)
     EXPECT_LE(log.Entries().size(), 2 * CommandLog::kMaxEntries);
     EXPECT_GE(log.Entries().size(), CommandLog::kMaxEntries);
     EXPECT_EQ(log.TotalAdded(), 25000u);
+    EXPECT_EQ(log.Entries().size() + log.Dropped(), 25000u);
     EXPECT_EQ(log.Entries().back().fields, "24999");
+}
+
+// A flood keeps the newest print records and received bytes, and counts
+// the older ones it let go.
+TEST_F(PrinterTest, PrintedImagesAndRawInputKeepTheNewestAndCountTheRest)
+{
+    Send(kDefineAB);
+    constexpr std::size_t kPrints = 25000;
+    std::string prints;
+    for (std::size_t i = 0; i < kPrints; ++i)
+        prints += Bytes("1D 28 4C 06 00 30 45 41 42 01 01");
+    prints += Bytes("1D 28 4C 06 00 30 45 5A 5A 02 03");
+    printer.Receive(prints);
+    const std::vector<PrintRecord>& printed = printer.Printed();
+    EXPECT_GE(printed.size(), VirtualPrinter::kKeptPrintRecords);
+    EXPECT_LE(printed.size(), 2 * VirtualPrinter::kKeptPrintRecords);
+    EXPECT_EQ(printed.size() + printer.PrintedDropped(), kPrints + 1);
+    EXPECT_EQ(printed.back(), (PrintRecord{false, "ZZ", -1, 2, 3, false}));
+
+    const std::size_t before = printer.Received().size() + printer.ReceivedDropped();
+    printer.SetFirmwareMode(true);
+    const std::string megabyte(1u << 20, 'x');
+    for (int i = 0; i < 10; ++i)
+        printer.Receive(megabyte);
+    printer.Receive("END");
+    const std::string& received = printer.Received();
+    EXPECT_GE(received.size(), VirtualPrinter::kKeptReceivedBytes);
+    EXPECT_LE(received.size(), 2 * VirtualPrinter::kKeptReceivedBytes);
+    EXPECT_EQ(received.size() + printer.ReceivedDropped(), before + 10 * megabyte.size() + 3);
+    EXPECT_EQ(received.substr(received.size() - 4), "xEND");
+    EXPECT_EQ(printer.FirmwareBytes().size(), 10 * megabyte.size() + 3); // the firmware is kept whole
 }
 
 } // namespace
