@@ -421,14 +421,6 @@ Quitter quand même ?</translation>
         <source>Get Status</source>
         <translation>Lecture de l&apos;état</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progression</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Quitter quand même ?</translation>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>Les réglages n&apos;ont pas été enregistrés sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -421,14 +421,6 @@ Trotzdem beenden?</translation>
         <source>Get Status</source>
         <translation>Status abrufen</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Trotzdem beenden?</translation>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>Die Einstellungen wurden auf diesem Computer nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -421,14 +421,6 @@ Kilép mégis?</translation>
         <source>Get Status</source>
         <translation>Állapot lekérése</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Folyamat</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Kilép mégis?</translation>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>A beállítások nem lettek mentve ezen a számítógépen.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Folyamat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>

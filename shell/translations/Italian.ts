@@ -421,14 +421,6 @@ Uscire comunque?</translation>
         <source>Get Status</source>
         <translation>Lettura stato</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Avanzamento</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Uscire comunque?</translation>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>Le impostazioni non sono state salvate su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

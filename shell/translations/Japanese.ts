@@ -421,14 +421,6 @@ Exit anyway?</source>
         <source>Get Status</source>
         <translation>状態の取得</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>進行状況</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Exit anyway?</source>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>設定はこのコンピューターに保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

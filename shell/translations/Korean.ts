@@ -421,14 +421,6 @@ Exit anyway?</source>
         <source>Get Status</source>
         <translation>상태 읽기</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>진행률</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Exit anyway?</source>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>설정이 이 컴퓨터에 저장되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>진행률</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

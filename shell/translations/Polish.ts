@@ -421,14 +421,6 @@ Czy mimo to zakończyć?</translation>
         <source>Get Status</source>
         <translation>Odczyt stanu</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Postęp</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Czy mimo to zakończyć?</translation>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>Ustawienia nie zostały zapisane na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

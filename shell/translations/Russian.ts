@@ -421,14 +421,6 @@ Exit anyway?</source>
         <source>Get Status</source>
         <translation>Чтение состояния</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Ход выполнения</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Exit anyway?</source>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>Настройки не сохранены на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -421,14 +421,6 @@ Exit anyway?</source>
         <source>Get Status</source>
         <translation>读取状态</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>进度</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Exit anyway?</source>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>设置未保存到本机。</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

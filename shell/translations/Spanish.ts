@@ -421,14 +421,6 @@ Exit anyway?</source>
         <source>Get Status</source>
         <translation>Obtener estado</translation>
     </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -454,6 +446,17 @@ Exit anyway?</source>
     <message>
         <source>The settings were not saved on this computer.</source>
         <translation>La configuración no se ha guardado en este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>RunnerWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
