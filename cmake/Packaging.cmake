@@ -8,16 +8,21 @@ include(GNUInstallDirs)
 # programs, the command-line tool and the virtual printer (so that a user can
 # try the programs without a printer). tessaly-desk, tessaly-settings and
 # their data are installed by shell/.
-foreach(program tessaly-hand tessaly tessaly-printer-sim)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The check runs when the whole project has been read, so that a program
+# whose folder is added later is installed too.
+function(tessaly_install_programs)
+  foreach(program tessaly-hand tessaly tessaly-printer-sim)
+    if(TARGET ${program})
+      install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+  endforeach()
+  # The handheld program has a menu entry of its own (with the desktop's icon).
+  if(TARGET tessaly-hand)
+    install(FILES ${PROJECT_SOURCE_DIR}/handheld/tessaly-hand.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   endif()
-endforeach()
-# The handheld program has a menu entry of its own (with the desktop's icon).
-if(TARGET tessaly-hand)
-  install(FILES ${PROJECT_SOURCE_DIR}/handheld/tessaly-hand.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tessaly_install_programs)
 
 set(CPACK_PACKAGE_NAME tessaly)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
