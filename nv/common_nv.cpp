@@ -28,6 +28,7 @@ const std::string kPrintNumberHead("\x08\x5E\x4C\x04\x00\x45", 6);       // then
 constexpr char kScaleOne = 0x01;
 constexpr char kAck = 0x06;
 constexpr char kCan = 0x18;
+const std::string kAckByte(1, kAck);
 static_assert(sizeof("\x1D\x28\x4C\x04\x00\x30\x40\x4B\x43") - 1 == 9);
 
 // ---- The key-code list reply ----------------------------------------------
@@ -150,23 +151,24 @@ struct CCommonNv::KeyCodeReply {
     bool overflow = false;
     bool timedOut = false;
     bool writeFailed = false;
+    int resends = 0;          // how often the collection asked again
+    std::uint64_t lastAskMs = 0; // when it last did
 };
 
 // Reads until a NUL has been appended. An empty Read discards what has been
-// gathered; from the third empty Read on each one sends the request again,
-// and the tenth resend ends the collection (with an empty reply). A reply
+// gathered; from the third empty Read on each one asks again (askAgain), and
+// the tenth time ends the collection (with an empty reply). A reply
 // that fills the 1024 bytes without its NUL is not a key-code list: it is
 // marked overflowed and rejected like any malformed reply. A reply still
 // unfinished at the deadline (of the block or of the whole list) is marked
 // timed out and rejected likewise: bytes that come now and then do not
 // renew the wait.
-CCommonNv::KeyCodeReply CCommonNv::CollectKeyCodeReply(std::uint64_t deadlineMs)
+CCommonNv::KeyCodeReply CCommonNv::CollectKeyCodeReply(std::uint64_t deadlineMs, const std::string& askAgain)
 {
     KeyCodeReply reply;
     Clock& clock = printer->GetClock();
     int emptyReads = 0;
-    int resends = 0;
-    while (resends < kMaxResends) {
+    while (reply.resends < kMaxResends) {
         if (clock.NowMs() >= deadlineMs) {
             reply.timedOut = true;
             return reply;
@@ -177,11 +179,12 @@ CCommonNv::KeyCodeReply CCommonNv::CollectKeyCodeReply(std::uint64_t deadlineMs)
             reply.bytes.fill(0);
             reply.length = 0;
             if (++emptyReads > kQuietReadsBeforeResend) {
-                if (!WriteAll(kListKeyCodes)) {
+                reply.lastAskMs = clock.NowMs();
+                if (!WriteAll(askAgain)) {
                     reply.writeFailed = true;
                     return reply;
                 }
-                ++resends;
+                ++reply.resends;
             }
             continue;
         }
@@ -217,13 +220,18 @@ int CCommonNv::ReadKeyCodeList()
         printer->link.Close();
         return failed(StatusUnexpectedReply);
     };
+    const std::uint64_t askedMs = clock.NowMs();
     if (!WriteAll(kListKeyCodes))
         return failed(StatusWriteFailed);
     std::vector<std::string> codes;
     for (int block = 0; block < kMaxKeyCodeBlocks; ++block) {
         clock.SleepMs(kKeyCodeBlockWaitMs);
-        const KeyCodeReply reply =
-            CollectKeyCodeReply(std::min(clock.NowMs() + kKeyCodeBlockTimeoutMs, listDeadline));
+        // The printer starts its list afresh for every copy of the request,
+        // so only the first block is asked for again with the request; a
+        // later one with the ACK that asked for it (an ACK too many only
+        // makes the printer send its next blocks sooner, in their order).
+        const KeyCodeReply reply = CollectKeyCodeReply(
+            std::min(clock.NowMs() + kKeyCodeBlockTimeoutMs, listDeadline), block == 0 ? kListKeyCodes : kAckByte);
         if (reply.writeFailed)
             return failed(StatusWriteFailed);
         if (reply.timedOut)
@@ -243,7 +251,13 @@ int CCommonNv::ReadKeyCodeList()
             ++end;
         if (codes.size() + (end - h - 3) / 2 > kMaxKeyCodes)
             return rejected("too many codes", reply.length);
-        if (!WriteAll(std::string(1, kAck)))
+        // Each further copy of the request brings the first block once more:
+        // those copies are dropped before the ACK asks for the next block,
+        // lest one be taken for it.
+        if (block == 0 && reply.resends > 0)
+            DropLateBytes(printer->link, clock, static_cast<std::size_t>(reply.resends) * reply.length,
+                          reply.lastAskMs - askedMs + kLateAnswerMarginMs);
+        if (!WriteAll(kAckByte))
             return failed(StatusWriteFailed);
         for (std::size_t i = h + 3; i + 1 < end; i += 2)
             codes.emplace_back(reinterpret_cast<const char*>(&reply.bytes[i]), 2);

@@ -112,9 +112,9 @@ private:
     bool WriteAll(const std::string& bytes);
     int SendCommand(const std::string& bytes);
     // Collects one reply of the key-code list, by the given time at the
-    // latest.
+    // latest, sending askAgain when the printer stays quiet.
     struct KeyCodeReply;
-    KeyCodeReply CollectKeyCodeReply(std::uint64_t deadlineMs);
+    KeyCodeReply CollectKeyCodeReply(std::uint64_t deadlineMs, const std::string& askAgain);
     int ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                      NvRasterImage& raster);
     std::uint32_t EntryWidthLimit() const;

@@ -33,21 +33,26 @@ void Exchange::Begin()
     traffic_ = Traffic{};
 }
 
+void DropLateBytes(CDev& link, Clock& clock, std::size_t bytes, std::uint64_t windowMs)
+{
+    const std::uint64_t deadline = clock.NowMs() + windowMs;
+    std::size_t dropped = 0;
+    while (dropped < bytes) {
+        dropped += static_cast<std::size_t>(link.DiscardInput());
+        if (dropped >= bytes || clock.NowMs() >= deadline)
+            return;
+        clock.SleepMs(kPollPauseMs);
+    }
+}
+
 void Exchange::DropLateAnswers(std::size_t answerSize)
 {
-    if (traffic_.sends < 2 || answerSize == 0)
-        return;
     const std::size_t owed = answerSize * static_cast<std::size_t>(traffic_.sends);
-    const std::uint64_t deadline =
-        clock_.NowMs() + (traffic_.lastSendMs - traffic_.firstSendMs) + kLateAnswerMarginMs;
-    for (;;) {
-        if (traffic_.received >= owed)
-            return;
-        traffic_.received += static_cast<std::size_t>(link_.DiscardInput());
-        if (traffic_.received >= owed || clock_.NowMs() >= deadline)
-            return;
-        clock_.SleepMs(kPollPauseMs);
-    }
+    if (traffic_.sends < 2 || traffic_.received >= owed)
+        return;
+    DropLateBytes(link_, clock_, owed - traffic_.received,
+                  traffic_.lastSendMs - traffic_.firstSendMs + kLateAnswerMarginMs);
+    traffic_.received = owed;
 }
 
 // One Read into a cleared buffer of the given capacity; the buffer keeps

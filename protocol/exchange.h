@@ -155,6 +155,11 @@ inline constexpr AnswerRule kMsrSetValueRule{200, 4, 10, 500};
 // Begin setting (standard): 37 20 00, asked again at once.
 inline constexpr AnswerRule kBeginSettingRule{kSwitchReplyWaitMs, 3, 10, 0};
 
+// Reads and drops up to `bytes` bytes of late answers as they arrive, for at
+// most windowMs; used once an answer has been taken to a command that went
+// out more than once.
+void DropLateBytes(CDev& link, Clock& clock, std::size_t bytes, std::uint64_t windowMs);
+
 // The request/reply routines over one link.
 //
 // No reply is taken for another command. Every routine that asks something

@@ -180,6 +180,35 @@ TEST_F(NvPrinterTest, KeyCodeListIsBoundedInSizeAndTime)
     }
 }
 
+// A printer on a slow link answers the list late, after the request has
+// gone out again, and starts the list afresh for each copy; later blocks come
+// late after their ACK too. Whatever the delay, the list is the printer's
+// codes, each once, or the read fails and leaves no codes; never a block
+// taken twice.
+TEST_F(NvPrinterTest, LateBlocksAreNeverTakenTwice)
+{
+    printer.SetKeyCodesPerBlock(3);
+    const std::vector<std::string> codes = {"10", "11", "12", "13", "14", "15", "16"};
+    for (const auto& code : codes)
+        printer.DefineKeyCodeImage(code, sim::NvImage{8, 1, std::string(1, '\x80')});
+    for (std::uint32_t delay : {0u, 100u, 200u, 300u, 400u, 600u}) {
+        printer.faults.replyDelayMs = delay;
+        if (util.link.connected == 0) {
+            ASSERT_EQ(util.link.Connect(), 1);
+        }
+        nv.keyCodes = {"ZZ"};
+        const int status = nv.ReadKeyCodeList();
+        if (status == 0)
+            EXPECT_EQ(nv.keyCodes, codes) << delay << " ms";
+        else
+            EXPECT_TRUE(nv.keyCodes.empty()) << delay << " ms: " << status;
+        if (delay <= 300) {
+            EXPECT_EQ(status, 0) << delay << " ms";
+        }
+        clock.AdvanceMs(5000);
+    }
+}
+
 TEST_F(NvPrinterTest, KeyCodeListThroughLateSplitAndPrefixedReplies)
 {
     printer.DefineKeyCodeImage("AB", sim::NvImage{8, 1, std::string(1, '\x01')});
