@@ -873,6 +873,9 @@ int CCommonVmsm::FactoryDefault()
     std::string block;
     if (edition_ == Edition::Desktop || util_->ModelCode == ModelT5)
         block = FactoryBlock(edition_);
+    // A left-over 37 20 00 (a late answer to a begin command) is not this
+    // acknowledgement.
+    exchange.DropUnasked();
     if (!block.empty() && !exchange.Send(block))
         return Closing(link, StatusWriteFailed);
     const Collected got = exchange.TimedCollect(std::string(), kFactoryAckRule);

@@ -577,3 +577,18 @@ TEST_F(ReplyDecoding, FontNameKeepsItsHeader)
     EXPECT_EQ(util.CheckPrinter(IdStepFontName), StatusOk);
     EXPECT_EQ(util.FontName, "_KSC5601");
 }
+
+// A 37 20 00 that is there before the factory block goes out (a late answer
+// to an earlier begin command) is not the printer's acknowledgement.
+TEST_F(ReplyDecoding, FactoryDefaultTakesNoLeftOverAcknowledgement)
+{
+    os.Deliver(clock.NowMs(), Bytes("37 20 00"));
+    EXPECT_EQ(vmsm.FactoryDefault(), StatusNoReply);
+    EXPECT_FALSE(Open());
+
+    ASSERT_EQ(util.link.Connect(), 1);
+    os.Deliver(clock.NowMs(), Bytes("37 20 00"));
+    os.Deliver(clock.NowMs() + 400, Bytes("37 20 00"));
+    EXPECT_EQ(vmsm.FactoryDefault(), StatusOk);
+    EXPECT_TRUE(Open());
+}
