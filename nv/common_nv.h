@@ -111,10 +111,10 @@ private:
     // One Write of the whole command; a short write closes the link.
     bool WriteAll(const std::string& bytes);
     int SendCommand(const std::string& bytes);
-    // Collects one reply of the key-code list; false when the reply could
-    // not be taken (nothing usable, or a resend did not go out: *writeFailed).
+    // Collects one reply of the key-code list, by the given time at the
+    // latest, sending askAgain when the printer stays quiet.
     struct KeyCodeReply;
-    KeyCodeReply CollectKeyCodeReply();
+    KeyCodeReply CollectKeyCodeReply(std::uint64_t deadlineMs, const std::string& askAgain);
     int ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                      NvRasterImage& raster);
     std::uint32_t EntryWidthLimit() const;
