@@ -334,19 +334,29 @@ int CCommonNv::PrintAllNumbers()
 
 int CCommonNv::SendItem(const NvDownloadItem& item)
 {
+    std::uint32_t offset = 0;
+    while (offset != item.Length()) {
+        const int status = SendItemPiece(item, offset);
+        if (status != StatusOk)
+            return status;
+    }
+    return StatusOk;
+}
+
+int CCommonNv::SendItemPiece(const NvDownloadItem& item, std::uint32_t& offset)
+{
     if (printer == nullptr)
         return StatusNotConnected;
     const std::uint32_t length = item.Length();
-    std::uint32_t offset = 0;
-    while (offset != length) {
-        const std::uint32_t piece = std::min(length - offset, kSendChunkBytes);
-        const int n = printer->link.Write(item.bytes.data() + offset, static_cast<int>(piece));
-        if (n != static_cast<int>(piece)) {
-            printer->link.Close();
-            return StatusWriteFailed;
-        }
-        offset += piece;
+    if (offset >= length)
+        return StatusOk;
+    const std::uint32_t piece = std::min(length - offset, kSendChunkBytes);
+    const int n = printer->link.Write(item.bytes.data() + offset, static_cast<int>(piece));
+    if (n != static_cast<int>(piece)) {
+        printer->link.Close();
+        return StatusWriteFailed;
     }
+    offset += piece;
     return StatusOk;
 }
 
