@@ -1,6 +1,6 @@
 #include "nv/common_nv.h"
 
-#include "nv/bmp_loader.h"
+#include "nv/image_file.h"
 #include "nv/raster_conversion.h"
 #include "protocol/common_util.h"
 #include "protocol/exchange.h"
@@ -408,7 +408,7 @@ std::uint32_t CCommonNv::EntryWidthLimit() const
 std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std::string& path,
                                                           std::uint32_t brightness, int& error)
 {
-    const std::optional<QImage> image = LoadBmp(path);
+    const std::optional<QImage> image = LoadImageFile(path);
     if (!image) {
         error = kNvFileNotLoadable;
         return nullptr;
@@ -431,7 +431,7 @@ std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std:
 int CCommonNv::ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                             NvRasterImage& raster)
 {
-    const std::optional<QImage> image = LoadBmp(entry.path);
+    const std::optional<QImage> image = LoadImageFile(entry.path);
     if (!image)
         return kNvFileNotLoadable;
     const std::uint32_t size = EntrySizeFor(static_cast<std::uint32_t>(image->width()),

@@ -6,6 +6,7 @@
 #include "fakes/recording_seam.h"
 #include "fakes/temp_dir.h"
 #include "fakes/virtual_timer_host.h"
+#include "virtual_nv_printer.h"
 #include "nv/common_nv.h"
 #include "protocol/common_util.h"
 #include "sim/presets.h"
@@ -78,23 +79,8 @@ std::unique_ptr<NvDownloadItem> Filler(const std::string& name, std::size_t leng
     return item;
 }
 
-class NvRunner : public ::testing::Test {
+class NvRunner : public ::testing::Test, public test::VirtualNvPrinter {
 public:
-    NvRunner()
-    {
-        RegistryStore::ResetDefault(dir.File("registry.db"));
-        util.link.portType = PortUsb;
-        util.link.portName = "/dev/usb/lp0";
-        printer.SetIdentity(sim::Presets::T7From160902().identity);
-        nv.Bind(util);
-    }
-    ~NvRunner() override { RegistryStore::ResetDefault(RegistryStore::DefaultPath()); }
-
-    void UseNumbered()
-    {
-        printer.SetIdentity(sim::Presets::Legacy21021().identity);
-        util.VersionNumber = 21021;
-    }
     // The link open and the manufacturer confirmed, as after a first run.
     void AlreadyChecked()
     {
@@ -138,12 +124,6 @@ public:
             printer.DefineKeyCodeImage(code, sim::NvImage{8, 1, std::string(1, '\x80')});
     }
 
-    test::TempDir dir;
-    VirtualClock clock;
-    sim::VirtualPrinter printer{clock};
-    sim::SimSeam seam{clock, printer};
-    CCommonUtil util{clock, seam};
-    CCommonNv nv;
     test::VirtualTimerHost timers{clock};
     RecordingView view{&clock};
     std::unique_ptr<Steps> steps;
