@@ -293,7 +293,7 @@ QString CNVDlg::MemoryLine() const
 
 void CNVDlg::RefreshMemoryLine()
 {
-    memoryLine_->setText(QStringLiteral("<Images: %1/%2 - Memory: %3/%4 (Byte)>")
+    memoryLine_->setText(tr("<Images: %1/%2 - Memory: %3/%4 (Byte)>")
                              .arg(nv_.images.size())
                              .arg(nv_.keyCodes.size())
                              .arg(nv_.TotalImageBytes())

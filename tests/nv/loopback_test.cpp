@@ -16,6 +16,7 @@
 #include "link/port_names.h"
 #include "link/usb_fake_printers.h"
 #include "settings_ui/find_control.h"
+#include "shell/loopback_window.h"
 #include "support/registry.h"
 
 #include <QCheckBox>
@@ -89,10 +90,7 @@ protected:
             return dialog.exec(); // the runner, on Qt's timers
         };
         window->toolStarts.nvImageManager = [this](CVellUtilityDlg&) { tool->Run(window.get()); };
-        window->show();
-        window->findChild<QComboBox*>(QStringLiteral("interfaceList"))->setCurrentIndex(PortTcpIp);
-        window->findChild<IpAddressEdit*>(QStringLiteral("ipAddressEdit"))->SetAddress(QStringLiteral("127.0.0.1"));
-        window->findChild<QLineEdit*>(QStringLiteral("tcpPortEdit"))->setText(QString::number(sim->Port()));
+        test::ShowPointedAtLoopback(*window, sim->Port());
     }
     void PressNvButton()
     {
