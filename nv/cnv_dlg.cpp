@@ -415,7 +415,8 @@ void CNVDlg::OnRemoveImages()
         MessageBoxes::AnswerYes) {
         if (rows.size() == 1) {
             ClearPreview();
-            nv_.RemoveImage(imageList_->currentRow() >= 0 ? imageList_->currentRow() + 1 : rows.front() + 1);
+            // The selected row itself: the focus may rest on another row.
+            nv_.RemoveImage(rows.front() + 1);
         } else {
             // The preview follows its image through the renumbering, or
             // ends when its image goes, so that the slider never changes

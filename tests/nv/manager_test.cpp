@@ -511,6 +511,42 @@ TEST_F(NvManager, APrinterDroppingMidDownloadShowsTheRunnersMessageAndRefreshWor
     EXPECT_EQ(util.link.connected, 1);
 }
 
+TEST_F(NvManager, APrinterSilentDuringTheListLeavesTheListBoxAndRefreshWorksOnceItAnswers)
+{
+    printer.DefineKeyCodeImage("10", sim::NvImage{8, 1, std::string(1, '\x80')});
+    nv.keyCodes = {"10"};
+    Open();
+    printer.faults.silent = true;
+    Click(QStringLiteral("NV Image List"), QStringLiteral("Refresh"));
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Failed to read NV image address!")});
+    EXPECT_EQ(boxes.shown[0].caption, kCaption);
+    EXPECT_EQ(util.link.connected, 0);
+    ASSERT_EQ(window->KeyCodeList()->count(), 1); // left as it was
+
+    printer.faults = {};
+    boxes.shown.clear();
+    Click(QStringLiteral("NV Image List"), QStringLiteral("Refresh"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(util.link.connected, 1);
+    ASSERT_EQ(window->KeyCodeList()->count(), 1);
+    EXPECT_EQ(window->MemoryLine(), QStringLiteral("<Images: 0/1 - Memory: 0/262144 (Byte)>"));
+}
+
+TEST_F(NvManager, RemovingTheOneSelectedRowRemovesThatRowWhereverTheFocusIs)
+{
+    for (int i = 1; i <= 3; ++i)
+        Store(i, Image(("s" + std::to_string(i) + ".bmp").c_str()) + ",000");
+    Open();
+    QTableWidget* list = window->ImageList();
+    list->setCurrentCell(2, 0);
+    list->clearSelection();
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Click(QStringLiteral("Function"), QStringLiteral("Remove"));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"s2.bmp", "s3.bmp"}));
+    EXPECT_EQ(window->PreviewedNumber(), -1);
+    EXPECT_TRUE(window->PreviewPath().empty());
+}
+
 TEST_F(NvManager, NumberedFamilyDisablesThreeControlsAndADownloadOfTwoWritesCountTwo)
 {
     UseNumbered();
