@@ -30,8 +30,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tessaly {
 
@@ -40,17 +38,10 @@ namespace {
 constexpr int kColumnNumber = 0;
 constexpr int kColumnName = 1;
 constexpr int kColumnSize = 2;
-constexpr int kMaxBrightness = 100;
+constexpr int kSliderMax = 100;
 // Room of the preview frame.
 constexpr int kPreviewWidth = 240;
 constexpr int kPreviewHeight = 180;
-
-std::string ImageValueName(int position)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "image%03d", position);
-    return name;
-}
 
 QString LocalPath(const std::string& path)
 {
@@ -58,21 +49,6 @@ QString LocalPath(const std::string& path)
 }
 
 } // namespace
-
-StoredImage ParseStoredImage(const std::string& value)
-{
-    StoredImage stored;
-    const auto comma = value.rfind(',');
-    if (comma == std::string::npos) {
-        stored.path = value;
-        return stored;
-    }
-    stored.path = value.substr(0, comma);
-    const std::string digits = value.substr(comma + 1, 3);
-    const long number = std::strtol(digits.c_str(), nullptr, 10);
-    stored.brightness = static_cast<std::uint32_t>(std::clamp<long>(number, 0, kMaxBrightness));
-    return stored;
-}
 
 // ---- Preview frame --------------------------------------------------------------
 
@@ -171,7 +147,7 @@ void CNVDlg::BuildControls()
     slider_ = new QSlider(Qt::Horizontal, colorGroup);
     named(slider_, "brightnessSlider", IdcNvBrightness, tr("Brightness"));
     brightnessLabel->setBuddy(slider_);
-    slider_->setRange(0, kMaxBrightness);
+    slider_->setRange(0, kSliderMax);
     auto* sliderRow = new QHBoxLayout(colorGroup);
     sliderRow->addWidget(brightnessLabel);
     sliderRow->addWidget(new QLabel(QStringLiteral("0"), colorGroup));
@@ -249,7 +225,7 @@ void CNVDlg::ReloadImages()
     nv_.RemoveAllImages();
     for (int i = 1; i <= kMaxImages; ++i) {
         std::string value;
-        if (RegReadString(Store(), kNvKey, ImageValueName(i), value) != 1 || value.empty())
+        if (RegReadString(Store(), kNvKey, StoredImageName(i), value) != 1 || value.empty())
             break;
         const StoredImage stored = ParseStoredImage(value);
         int error = 0;
@@ -625,13 +601,11 @@ void CNVDlg::SaveAndRelease()
     if (store.KeyExists(kNvKey)) {
         RegDeleteValue(store, kNvKey, kNvCountValue);
         for (int i = 1; i <= kMaxImages; ++i)
-            RegDeleteValue(store, kNvKey, ImageValueName(i));
+            RegDeleteValue(store, kNvKey, StoredImageName(i));
     }
     int position = 0;
     for (const auto& entry : nv_.images) {
-        char brightness[16];
-        std::snprintf(brightness, sizeof brightness, "%03u", entry->brightness);
-        RegWriteString(store, kNvKey, ImageValueName(++position), entry->path + "," + brightness);
+        RegWriteString(store, kNvKey, StoredImageName(++position), StoredImageValue(entry->path, entry->brightness));
     }
     RegWriteDword(store, kNvKey, kNvCountValue, static_cast<std::uint32_t>(nv_.imageCount));
     nv_.DestroyDownloadItems();

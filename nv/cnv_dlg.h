@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nv/preview.h"
+#include "nv/stored_image.h"
 #include "support/ui/timer_host.h"
 
 #include <QDialog>
@@ -92,7 +93,7 @@ public:
     // Pause between a download and the list read that follows it.
     static constexpr int kAfterDownloadMs = 200;
     // The registry holds image001 to image254.
-    static constexpr int kMaxImages = 254;
+    static constexpr int kMaxImages = kMaxStoredImages;
 
     CNVDlg(CCommonNv& nv, QWidget* parent = nullptr, NvManagerSeams seams = {});
     ~CNVDlg() override;
@@ -178,15 +179,5 @@ private:
     QPushButton* removeAllButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
 };
-
-// Splits a stored image value "path,brightness" at its last comma (a path
-// may hold commas); a value without a comma is all path with brightness 0.
-// The brightness is the number in the (up to) three characters after the
-// comma, 0 when they hold none, at most 100.
-struct StoredImage {
-    std::string path;
-    std::uint32_t brightness = 0;
-};
-StoredImage ParseStoredImage(const std::string& value);
 
 } // namespace tessaly
