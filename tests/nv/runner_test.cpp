@@ -512,6 +512,29 @@ TEST_F(NvRunner, NumberedDownloadAnnouncesTheTotalAndSendsTheItemsATenthOfASecon
     EXPECT_EQ(printer.NumberedImages()[1].width, 16);
 }
 
+TEST_F(NvRunner, ANumberedItemLongerThanOnePieceGoesOutInPiecesAfterTheDownloadCommand)
+{
+    UseNumbered();
+    AlreadyChecked();
+    // 832 dots x 50 rows: 5200 data bytes, the item 5206, p = 5208 (58 14 00 00).
+    std::string hex = "01 40 03 32 00 31";
+    for (int i = 0; i < 5200; ++i)
+        hex += i % 3 ? " 00" : " 81";
+    items.push_back(Item("wide.bmp", hex));
+    Make(NvDownload);
+    steps->Start();
+    RunUntilDue(Steps::TimerNextItem);
+    EXPECT_EQ(Sent(), "08 5E 37 58 14 00 00 43 01");
+    ASSERT_TRUE(timers.RunNext());
+    EXPECT_TRUE(timers.IsRunning(Steps::TimerNextPiece));
+    EXPECT_FALSE(steps->RequestCancel()); // inside the download command
+    timers.RunUntilIdle();
+    EXPECT_TRUE(EndedOk());
+    EXPECT_EQ(Sent(), hex);
+    ASSERT_EQ(printer.NumberedImages().size(), 1u);
+    EXPECT_EQ(printer.NumberedImages()[0].height, 50);
+}
+
 TEST_F(NvRunner, NumberedCancelWaitsForTheLastItemAndEndsOkBecauseThePrinterHasEverything)
 {
     StartNumberedDownloadOfTwo();
