@@ -1,6 +1,6 @@
 #include "nv/common_nv.h"
 
-#include "nv/bmp_loader.h"
+#include "nv/image_file.h"
 #include "nv/raster_conversion.h"
 #include "protocol/common_util.h"
 #include "protocol/exchange.h"
@@ -381,19 +381,29 @@ int CCommonNv::PrintAllNumbers()
 
 int CCommonNv::SendItem(const NvDownloadItem& item)
 {
+    std::uint32_t offset = 0;
+    while (offset != item.Length()) {
+        const int status = SendItemPiece(item, offset);
+        if (status != StatusOk)
+            return status;
+    }
+    return StatusOk;
+}
+
+int CCommonNv::SendItemPiece(const NvDownloadItem& item, std::uint32_t& offset)
+{
     if (printer == nullptr)
         return StatusNotConnected;
     const std::uint32_t length = item.Length();
-    std::uint32_t offset = 0;
-    while (offset != length) {
-        const std::uint32_t piece = std::min(length - offset, kSendChunkBytes);
-        const int n = printer->link.Write(item.bytes.data() + offset, static_cast<int>(piece));
-        if (n != static_cast<int>(piece)) {
-            printer->link.Close();
-            return StatusWriteFailed;
-        }
-        offset += piece;
+    if (offset >= length)
+        return StatusOk;
+    const std::uint32_t piece = std::min(length - offset, kSendChunkBytes);
+    const int n = printer->link.Write(item.bytes.data() + offset, static_cast<int>(piece));
+    if (n != static_cast<int>(piece)) {
+        printer->link.Close();
+        return StatusWriteFailed;
     }
+    offset += piece;
     return StatusOk;
 }
 
@@ -445,7 +455,7 @@ std::uint32_t CCommonNv::EntryWidthLimit() const
 std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std::string& path,
                                                           std::uint32_t brightness, int& error)
 {
-    const std::optional<QImage> image = LoadBmp(path);
+    const std::optional<QImage> image = LoadImageFile(path);
     if (!image) {
         error = kNvFileNotLoadable;
         return nullptr;
@@ -468,7 +478,7 @@ std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std:
 int CCommonNv::ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                             NvRasterImage& raster)
 {
-    const std::optional<QImage> image = LoadBmp(entry.path);
+    const std::optional<QImage> image = LoadImageFile(entry.path);
     if (!image)
         return kNvFileNotLoadable;
     const std::uint32_t size = EntrySizeFor(static_cast<std::uint32_t>(image->width()),

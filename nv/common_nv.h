@@ -76,6 +76,10 @@ public:
     int PrintNumber(int number);
     int PrintAllNumbers();
     int SendItem(const NvDownloadItem& item);
+    // One piece of SendItem: the next (up to) 4096 bytes from offset, which
+    // advances by what went out. The runner sends one piece per timer event
+    // so that its window stays alive during a long item.
+    int SendItemPiece(const NvDownloadItem& item, std::uint32_t& offset);
 
     // ---- Image list (no printer traffic) ---------------------------------
     std::uint32_t TotalImageBytes() const;
