@@ -3,6 +3,7 @@
 #include "handheld/hand_ui.h"
 #include "link/port_names.h"
 #include "settings_ui/widget_text.h"
+#include "support/registry_store.h"
 #include "support/ui/message_boxes.h"
 
 #include <QCheckBox>
@@ -254,10 +255,18 @@ void CHandMainDlg::OnNvManager()
                                  QStringLiteral("NV Manager Utility"), MessageBoxes::Information);
 }
 
+// The setting is saved on Exit. When it cannot be (another program holds
+// the store, or the store lives in memory for this run), the user is told
+// and may stay to try again.
 void CHandMainDlg::OnExit()
 {
     Collect();
-    SaveHandSetting(services_.store, setting_);
+    const bool saved = SaveHandSetting(services_.store, setting_) && !services_.store.InMemory();
+    if (!saved
+        && MessageBoxes::Current().Show(this, tr("The communication setting was not saved.\r\nExit anyway?"),
+                                        QStringLiteral("Tessaly"), MessageBoxes::Warning, MessageBoxes::YesNo)
+            != MessageBoxes::AnswerYes)
+        return;
     accept();
 }
 

@@ -28,7 +28,7 @@ struct HandCommunicationSetting {
 // "Software\Quorvel\Tessaly": port becomes "" first, a missing number 0.
 void LoadHandSetting(RegistryStore& store, HandCommunicationSetting& setting);
 // Saves "uPortType", "uPort" (in the handheld's UTF-16 text form) and
-// "uBaudrate"; a failed write is lost without a word.
-void SaveHandSetting(RegistryStore& store, const HandCommunicationSetting& setting);
+// "uBaudrate" as one record: all three or none. False when it was not saved.
+bool SaveHandSetting(RegistryStore& store, const HandCommunicationSetting& setting);
 
 } // namespace tessaly

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <algorithm>
+#include <array>
 
 namespace tessaly {
 
@@ -253,6 +254,24 @@ int CDev::Read(void* buffer, int capacity)
     }
     TraceHook(clock_, 1, kTraceReceiveFormat, PortLabel(), static_cast<const char*>(buffer));
     return static_cast<int>(n);
+}
+
+int CDev::DiscardInput()
+{
+    const bool socket = recordedKind == KindTcpIp;
+    const int fd = socket ? socketFd : handle;
+    if (connected == 0 || fd < 0)
+        return 0;
+    std::array<std::uint8_t, 256> scratch{};
+    std::size_t dropped = 0;
+    while (dropped < kMaxDiscardBytes && os_.WaitReadable(fd, 0) == 1) {
+        const long n = socket ? os_.Recv(fd, scratch.data(), scratch.size())
+                              : os_.ReadDevice(fd, scratch.data(), scratch.size());
+        if (n <= 0)
+            break;
+        dropped += static_cast<std::size_t>(n);
+    }
+    return static_cast<int>(dropped);
 }
 
 void CDev::CloseHandleOnly()

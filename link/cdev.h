@@ -4,6 +4,7 @@
 #include "support/clock.h"
 #include "support/os_seam.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,9 @@ inline constexpr std::uint32_t kNetReadWaitMs = 50;
 inline constexpr std::uint32_t kWriteStallTimeoutMs = 5000;
 // Upper bound of one blocking read, whatever the time-outs say.
 inline constexpr std::uint32_t kMaxBlockingReadMs = 60000;
+// The most that one DiscardInput drops: a printer that keeps sending cannot
+// hold the caller (64 KiB is more than any serial or socket buffer holds).
+inline constexpr std::size_t kMaxDiscardBytes = 64 * 1024;
 
 // The handheld's port time-outs: generous ones while probing the port, then
 // the working ones (a Read ends 10 ms after the last byte, or after about 1 s
@@ -67,6 +71,10 @@ public:
     // Bytes received (0 when nothing came); TCP/IP gives 0 or -1 when the
     // printer closed the connection or the socket failed.
     int Read(void* buffer, int capacity);
+    // Drops the bytes that have arrived and not been read, without waiting
+    // for more (and without the trace point's pause): at most
+    // kMaxDiscardBytes. Returns how many were dropped.
+    int DiscardInput();
     void Close();
 
     // "ETH" for TCP/IP, "COM" for every other kind.

@@ -1,6 +1,6 @@
 #include "nv/common_nv.h"
 
-#include "nv/bmp_loader.h"
+#include "nv/image_file.h"
 #include "nv/raster_conversion.h"
 #include "protocol/common_util.h"
 #include "protocol/exchange.h"
@@ -8,6 +8,8 @@
 #include "protocol/version_gates.h"
 #include "support/diagnostics.h"
 #include "support/registry.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +30,7 @@ const std::string kPrintNumberHead("\x08\x5E\x4C\x04\x00\x45", 6);       // then
 constexpr char kScaleOne = 0x01;
 constexpr char kAck = 0x06;
 constexpr char kCan = 0x18;
+const std::string kAckByte(1, kAck);
 static_assert(sizeof("\x1D\x28\x4C\x04\x00\x30\x40\x4B\x43") - 1 == 9);
 
 // ---- The key-code list reply ----------------------------------------------
@@ -49,6 +52,17 @@ constexpr std::size_t kShortestKeyCodeReply = 4;
 // answering sensibly (at the usual few dozen codes a block this is
 // thousands of images); the list is rejected rather than read for ever.
 constexpr int kMaxKeyCodeBlocks = 100;
+// The NV area holds 262144 bytes: 1024 images would leave 256 bytes (a
+// 32 x 64-dot picture) for each. A longer list is not a printer's answer.
+constexpr std::size_t kMaxKeyCodes = 1024;
+// Time bounds, so that a printer that sends a byte now and then cannot keep
+// the list (and the window waiting on it) going. One block is at most 1024
+// bytes, which take 4.3 s on a line at 2400 baud, the slowest rate of a
+// key-code printer; a silent printer's resends take well under a second.
+constexpr std::uint32_t kKeyCodeBlockTimeoutMs = 5000;
+// The whole list: up to 100 blocks, each after its 150 ms wait (15 s), and
+// the 2 KiB of the longest list allowed at 2400 baud (9 s).
+constexpr std::uint32_t kKeyCodeListTimeoutMs = 30000;
 
 // ---- Downloads and printing -------------------------------------------------
 // Items go out in pieces of this size.
@@ -81,16 +95,18 @@ const char* NvBuildFailureText(int status)
 {
     switch (status) {
     case kNvFileNotLoadable:
-        return "The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.";
+        return QT_TRANSLATE_NOOP("CNVDlg", "The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.");
     case StatusCapacityExceeded:
-        return "NV image area too small!";
+        return QT_TRANSLATE_NOOP("CNVDlg", "NV image area too small!");
     case kNvTooLargeForKeyCode:
-        return "The image is too large to be stored under one key code (at most 65524 bytes, "
-               "for example 630 rows at the full width of 832 dots).";
+        return QT_TRANSLATE_NOOP("CNVDlg",
+                                 "The image is too large to be stored under one key code (at most 65524 bytes, "
+                                 "for example 630 rows at the full width of 832 dots).");
     case kNvNotScalable:
-        return "The image cannot be scaled to the print width (it would have no rows, or more than 65535).";
+        return QT_TRANSLATE_NOOP(
+            "CNVDlg", "The image cannot be scaled to the print width (it would have no rows, or more than 65535).");
     case kNvTooManyImages:
-        return "Too many images for one download (at most 255).";
+        return QT_TRANSLATE_NOOP("CNVDlg", "Too many images for one download (at most 255).");
     default:
         return "";
     }
@@ -137,31 +153,42 @@ struct CCommonNv::KeyCodeReply {
     std::array<std::uint8_t, kKeyCodeReplyCapacity + 4> bytes{};
     std::size_t length = 0;
     bool overflow = false;
+    bool timedOut = false;
     bool writeFailed = false;
+    int resends = 0;          // how often the collection asked again
+    std::uint64_t lastAskMs = 0; // when it last did
 };
 
 // Reads until a NUL has been appended. An empty Read discards what has been
-// gathered; from the third empty Read on each one sends the request again,
-// and the tenth resend ends the collection (with an empty reply). A reply
+// gathered; from the third empty Read on each one asks again (askAgain), and
+// the tenth time ends the collection (with an empty reply). A reply
 // that fills the 1024 bytes without its NUL is not a key-code list: it is
-// marked overflowed and rejected like any malformed reply.
-CCommonNv::KeyCodeReply CCommonNv::CollectKeyCodeReply()
+// marked overflowed and rejected like any malformed reply. A reply still
+// unfinished at the deadline (of the block or of the whole list) is marked
+// timed out and rejected likewise: bytes that come now and then do not
+// renew the wait.
+CCommonNv::KeyCodeReply CCommonNv::CollectKeyCodeReply(std::uint64_t deadlineMs, const std::string& askAgain)
 {
     KeyCodeReply reply;
+    Clock& clock = printer->GetClock();
     int emptyReads = 0;
-    int resends = 0;
-    while (resends < kMaxResends) {
+    while (reply.resends < kMaxResends) {
+        if (clock.NowMs() >= deadlineMs) {
+            reply.timedOut = true;
+            return reply;
+        }
         std::array<std::uint8_t, kKeyCodeReadSize> readBuffer{};
         const int n = printer->link.Read(readBuffer.data(), kKeyCodeReadSize);
         if (n <= 0) {
             reply.bytes.fill(0);
             reply.length = 0;
             if (++emptyReads > kQuietReadsBeforeResend) {
-                if (!WriteAll(kListKeyCodes)) {
+                reply.lastAskMs = clock.NowMs();
+                if (!WriteAll(askAgain)) {
                     reply.writeFailed = true;
                     return reply;
                 }
-                ++resends;
+                ++reply.resends;
             }
             continue;
         }
@@ -178,53 +205,77 @@ CCommonNv::KeyCodeReply CCommonNv::CollectKeyCodeReply()
     return reply;
 }
 
+// A list that fails leaves no codes behind: neither those of an earlier
+// list nor those of the blocks read before the failure.
 int CCommonNv::ReadKeyCodeList()
 {
     if (!LinkOpen())
         return StatusNotConnected;
-    if (!WriteAll(kListKeyCodes))
-        return StatusWriteFailed;
     Clock& clock = printer->GetClock();
-    bool firstBlock = true;
+    const std::uint64_t listDeadline = clock.NowMs() + kKeyCodeListTimeoutMs;
+    const auto failed = [this](int status) {
+        keyCodes.clear();
+        return status;
+    };
+    // Rejects the list: CAN, and the link is closed.
+    const auto rejected = [&](const char* why, std::size_t bytes) {
+        DebugLog("key-code list rejected (%s), %zu bytes", why, bytes);
+        WriteAll(std::string(1, kCan));
+        printer->link.Close();
+        return failed(StatusUnexpectedReply);
+    };
+    const std::uint64_t askedMs = clock.NowMs();
+    if (!WriteAll(kListKeyCodes))
+        return failed(StatusWriteFailed);
+    std::vector<std::string> codes;
     for (int block = 0; block < kMaxKeyCodeBlocks; ++block) {
         clock.SleepMs(kKeyCodeBlockWaitMs);
-        const KeyCodeReply reply = CollectKeyCodeReply();
+        // The printer starts its list afresh for every copy of the request,
+        // so only the first block is asked for again with the request; a
+        // later one with the ACK that asked for it (an ACK too many only
+        // makes the printer send its next blocks sooner, in their order).
+        const KeyCodeReply reply = CollectKeyCodeReply(
+            std::min(clock.NowMs() + kKeyCodeBlockTimeoutMs, listDeadline), block == 0 ? kListKeyCodes : kAckByte);
         if (reply.writeFailed)
-            return StatusWriteFailed;
+            return failed(StatusWriteFailed);
+        if (reply.timedOut)
+            return rejected("too slow", reply.length);
 
         // The header is the first 37 (or the terminating 00).
         std::size_t h = 0;
         while (h < reply.length && reply.bytes[h] != kReplyHeader && reply.bytes[h] != 0x00)
             ++h;
         if (reply.overflow || reply.length < kShortestKeyCodeReply || reply.bytes[h] != kReplyHeader
-            || reply.bytes[h + 1] != kKeyCodeListId) {
-            DebugLog("key-code list rejected, %zu bytes", reply.length);
-            WriteAll(std::string(1, kCan));
-            printer->link.Close();
-            return StatusUnexpectedReply;
-        }
-        if (!WriteAll(std::string(1, kAck)))
-            return StatusWriteFailed;
-        if (firstBlock) {
-            keyCodes.clear();
-            firstBlock = false;
-        }
-        if (reply.bytes[h + 3] == 0x00)
-            return StatusNothingStored;
+            || reply.bytes[h + 1] != kKeyCodeListId)
+            return rejected("malformed", reply.length);
         // Codes run from h + 3 to the NUL, two characters each; a lone last
         // character makes no code.
         std::size_t end = h + 3;
         while (end < reply.length && reply.bytes[end] != 0x00)
             ++end;
+        if (codes.size() + (end - h - 3) / 2 > kMaxKeyCodes)
+            return rejected("too many codes", reply.length);
+        // Each further copy of the request brings the first block once more:
+        // those copies are dropped before the ACK asks for the next block,
+        // lest one be taken for it.
+        if (block == 0 && reply.resends > 0)
+            DropLateBytes(printer->link, clock, static_cast<std::size_t>(reply.resends) * reply.length,
+                          reply.lastAskMs - askedMs + kLateAnswerMarginMs);
+        if (!WriteAll(kAckByte))
+            return failed(StatusWriteFailed);
         for (std::size_t i = h + 3; i + 1 < end; i += 2)
-            keyCodes.emplace_back(reinterpret_cast<const char*>(&reply.bytes[i]), 2);
-        if (reply.bytes[h + 2] != kMoreBlocksFollow)
+            codes.emplace_back(reinterpret_cast<const char*>(&reply.bytes[i]), 2);
+        if (reply.bytes[h + 3] == 0x00) {
+            keyCodes = std::move(codes);
+            return StatusNothingStored;
+        }
+        if (reply.bytes[h + 2] != kMoreBlocksFollow) {
+            keyCodes = std::move(codes);
             return StatusOk;
+        }
     }
     // Still "more follows" after the last block allowed: stop the listing.
-    WriteAll(std::string(1, kCan));
-    printer->link.Close();
-    return StatusUnexpectedReply;
+    return rejected("endless", 0);
 }
 
 int CCommonNv::DeleteAllImages()
@@ -334,19 +385,29 @@ int CCommonNv::PrintAllNumbers()
 
 int CCommonNv::SendItem(const NvDownloadItem& item)
 {
+    std::uint32_t offset = 0;
+    while (offset != item.Length()) {
+        const int status = SendItemPiece(item, offset);
+        if (status != StatusOk)
+            return status;
+    }
+    return StatusOk;
+}
+
+int CCommonNv::SendItemPiece(const NvDownloadItem& item, std::uint32_t& offset)
+{
     if (printer == nullptr)
         return StatusNotConnected;
     const std::uint32_t length = item.Length();
-    std::uint32_t offset = 0;
-    while (offset != length) {
-        const std::uint32_t piece = std::min(length - offset, kSendChunkBytes);
-        const int n = printer->link.Write(item.bytes.data() + offset, static_cast<int>(piece));
-        if (n != static_cast<int>(piece)) {
-            printer->link.Close();
-            return StatusWriteFailed;
-        }
-        offset += piece;
+    if (offset >= length)
+        return StatusOk;
+    const std::uint32_t piece = std::min(length - offset, kSendChunkBytes);
+    const int n = printer->link.Write(item.bytes.data() + offset, static_cast<int>(piece));
+    if (n != static_cast<int>(piece)) {
+        printer->link.Close();
+        return StatusWriteFailed;
     }
+    offset += piece;
     return StatusOk;
 }
 
@@ -398,7 +459,7 @@ std::uint32_t CCommonNv::EntryWidthLimit() const
 std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std::string& path,
                                                           std::uint32_t brightness, int& error)
 {
-    const std::optional<QImage> image = LoadBmp(path);
+    const std::optional<QImage> image = LoadImageFile(path);
     if (!image) {
         error = kNvFileNotLoadable;
         return nullptr;
@@ -421,7 +482,7 @@ std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std:
 int CCommonNv::ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                             NvRasterImage& raster)
 {
-    const std::optional<QImage> image = LoadBmp(entry.path);
+    const std::optional<QImage> image = LoadImageFile(entry.path);
     if (!image)
         return kNvFileNotLoadable;
     const std::uint32_t size = EntrySizeFor(static_cast<std::uint32_t>(image->width()),

@@ -76,6 +76,10 @@ public:
     int PrintNumber(int number);
     int PrintAllNumbers();
     int SendItem(const NvDownloadItem& item);
+    // One piece of SendItem: the next (up to) 4096 bytes from offset, which
+    // advances by what went out. The runner sends one piece per timer event
+    // so that its window stays alive during a long item.
+    int SendItemPiece(const NvDownloadItem& item, std::uint32_t& offset);
 
     // ---- Image list (no printer traffic) ---------------------------------
     std::uint32_t TotalImageBytes() const;
@@ -111,10 +115,10 @@ private:
     // One Write of the whole command; a short write closes the link.
     bool WriteAll(const std::string& bytes);
     int SendCommand(const std::string& bytes);
-    // Collects one reply of the key-code list; false when the reply could
-    // not be taken (nothing usable, or a resend did not go out: *writeFailed).
+    // Collects one reply of the key-code list, by the given time at the
+    // latest, sending askAgain when the printer stays quiet.
     struct KeyCodeReply;
-    KeyCodeReply CollectKeyCodeReply();
+    KeyCodeReply CollectKeyCodeReply(std::uint64_t deadlineMs, const std::string& askAgain);
     int ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                      NvRasterImage& raster);
     std::uint32_t EntryWidthLimit() const;

@@ -100,7 +100,7 @@ int CCommonUtil::StepModel()
 {
     Exchange exchange(link, clock_);
     ModelName.clear();
-    Collected got = exchange.ResendLoop(kGetModel, kModelBuffer, 0, Pieces::Assemble);
+    Collected got = exchange.ResendLoop(kGetModel, kModelBuffer, 0, Pieces::Assemble, LateAnswers::CallerDrops);
     // A left-over setting-mode notice 37 20 00 is not the answer. It is
     // dropped; when nothing followed it in the same reply, the step reads
     // once more (without asking again: the question is still pending) and
@@ -110,6 +110,9 @@ int CCommonUtil::StepModel()
         if (got.reply.empty())
             got = exchange.ReadOnce(kModelBuffer);
     }
+    // Only the model text tells how long the answers to resent copies are.
+    if (got.complete)
+        exchange.DropLateAnswers(got.reply.size());
     if (!got.written)
         return Closing(link, StatusWriteFailed);
     if (got.lastRead == 0)

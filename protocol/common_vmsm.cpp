@@ -190,6 +190,24 @@ bool IsKnownBaudrate(int b)
         != std::end(PS::kLegacyBaudrates);
 }
 
+// The range a field may hold, whether it comes from the store or from the
+// printer.
+bool InRange(const RegField& f, int value)
+{
+    return value >= f.min && value <= f.max && (f.field != &PS::Baudrate || IsKnownBaudrate(value));
+}
+
+// Every field that differs between the two records lies inside its range in
+// the second.
+bool ChangesInRange(const PrinterSettings& before, const PrinterSettings& after)
+{
+    const auto ok = [&](const RegField& f) {
+        return after.*f.field == before.*f.field || InRange(f, after.*f.field);
+    };
+    return std::all_of(std::begin(kRegFields), std::end(kRegFields), ok) && ok(kRegSentinel)
+        && (after.BtEncryption == before.BtEncryption || (after.BtEncryption >= 0 && after.BtEncryption <= 1));
+}
+
 } // namespace
 
 CCommonVmsm::CCommonVmsm(CCommonUtil* util, Edition edition) : util_(util), edition_(edition) {}
@@ -234,12 +252,8 @@ int CCommonVmsm::LoadSettings(RegistryStore& store, const std::string& keyPath)
     auto load = [&](const RegField& f) {
         std::uint32_t raw = 0;
         int value = f.def;
-        if (RegReadDword(store, keyPath, f.loadName, raw)) {
-            const int candidate = static_cast<int>(raw);
-            if (candidate >= f.min && candidate <= f.max
-                && (f.field != &PS::Baudrate || IsKnownBaudrate(candidate)))
-                value = candidate;
-        }
+        if (RegReadDword(store, keyPath, f.loadName, raw) && InRange(f, static_cast<int>(raw)))
+            value = static_cast<int>(raw);
         this->*f.field = value;
     };
     for (const RegField& f : kRegFields)
@@ -322,6 +336,17 @@ bool CCommonVmsm::DecodeSwitch(int n, const std::string& d, ProtocolFamily famil
     return true;
 }
 
+// A decoded reply is kept only when every field it changed lies inside the
+// range that loading from the store allows; otherwise the record is put back
+// as it was and the reply counts as unexpected (109, link closed).
+int CCommonVmsm::Accepted(const PrinterSettings& before, bool decoded)
+{
+    if (decoded && ChangesInRange(before, *this))
+        return StatusOk;
+    Settings() = before;
+    return Closing(util_->link, StatusUnexpectedReply);
+}
+
 // ---------------------------------------------------------------- reading
 
 int CCommonVmsm::ReadSwitch(int n)
@@ -337,8 +362,8 @@ int CCommonVmsm::ReadSwitch(int n)
         return Closing(link, StatusNoReply);
     if (!IsSwitchReply(got.reply))
         return Closing(link, StatusUnexpectedReply);
-    DecodeSwitch(n, got.reply.substr(2, 8), ProtocolFamily::Standard);
-    return StatusOk;
+    const PrinterSettings before = Settings();
+    return Accepted(before, DecodeSwitch(n, got.reply.substr(2, 8), ProtocolFamily::Standard));
 }
 
 int CCommonVmsm::ReadSwitchLegacy(int n)
@@ -355,8 +380,8 @@ int CCommonVmsm::ReadSwitchLegacy(int n)
     // Eleven bytes of anything else than a switch reply are not decoded.
     if (!IsSwitchReply(got.reply))
         return Closing(link, StatusUnexpectedReply);
-    DecodeSwitch(n, got.reply.substr(2, 8), ProtocolFamily::Legacy);
-    return StatusOk;
+    const PrinterSettings before = Settings();
+    return Accepted(before, DecodeSwitch(n, got.reply.substr(2, 8), ProtocolFamily::Legacy));
 }
 
 // Serial item replies: 37 33 <'0'+item> 1F <value text> 00. Item 1 carries
@@ -397,9 +422,8 @@ int CCommonVmsm::ReadSerialItem(int item)
         return Closing(link, StatusWriteFailed);
     if (got.reply.empty() || got.reply.size() > 11)
         return Closing(link, StatusNoReply);
-    if (!DecodeSerial(*this, item, got.reply))
-        return Closing(link, StatusUnexpectedReply);
-    return StatusOk;
+    const PrinterSettings before = Settings();
+    return Accepted(before, DecodeSerial(*this, item, got.reply));
 }
 
 int CCommonVmsm::ReadSerialItemLegacy(int item)
@@ -416,27 +440,28 @@ int CCommonVmsm::ReadSerialItemLegacy(int item)
     // Bytes gathered without NUL by the deadline are judged as they stand.
     if (got.reply.empty() || got.reply.size() > 11)
         return Closing(link, StatusNoReply);
-    if (!DecodeSerial(*this, item, got.reply))
-        return Closing(link, StatusUnexpectedReply);
-    return StatusOk;
+    const PrinterSettings before = Settings();
+    return Accepted(before, DecodeSerial(*this, item, got.reply));
 }
 
-// Tear-off reply: 37 35 30 1F lo hi. The printer ends its text at the first
-// 00, so a position with a zero low byte reads as 0 and a zero high byte
-// ends the reply.
+// Tear-off reply: 37 35 30 1F lo hi, six bytes whatever their values (a
+// NUL that follows is taken with them). Either position byte may be zero, so
+// the reply is not a text that ends at its first 00. A reply that is not
+// there, or not whole, fails the check (109).
 int CCommonVmsm::ReadTearOff()
 {
     if (!util_ || util_->link.connected == 0)
         return StatusNotConnected;
     CDev& link = util_->link;
     Exchange exchange(link, util_->GetClock());
-    const Collected got = exchange.ResendCollect(kStd + Bytes({0x02, 0x00, 0x21, 0x00}));
+    const Collected got = exchange.TearOffCollect(kStd + Bytes({0x02, 0x00, 0x21, 0x00}));
     if (!got.written)
         return Closing(link, StatusWriteFailed);
     const std::string& r = got.reply;
-    if (At(r, 0) != kReplyHeader || At(r, 1) != kTearOffReplyTag || At(r, 2) != '0' || At(r, 3) != kValueSeparator)
+    if (!got.complete || At(r, 0) != kReplyHeader || At(r, 1) != kTearOffReplyTag || At(r, 2) != '0'
+        || At(r, 3) != kValueSeparator)
         return Closing(link, StatusUnexpectedReply);
-    CuttingPosition = At(r, 4) + 256 * (At(r, 4) != 0 ? At(r, 5) : 0);
+    CuttingPosition = At(r, 4) + 256 * At(r, 5);
     return StatusOk;
 }
 
@@ -454,7 +479,7 @@ int CCommonVmsm::QueryBle()
     if (!got.written)
         return Closing(link, StatusWriteFailed);
     const std::string& r = got.reply;
-    if (At(r, 0) != kReplyHeader || At(r, 8) == 0 || At(r, 9) == 0)
+    if (At(r, 0) != kReplyHeader || At(r, 1) != kSwitchReplyTag || At(r, 8) == 0 || At(r, 9) == 0)
         return StatusBadBleReply;
     BleSupport = At(r, 8) != '0' ? 2 : (At(r, 9) != '0' ? 1 : 0);
     return StatusOk;
@@ -489,7 +514,7 @@ int CCommonVmsm::QueryBluetooth(char item)
         BtPinCode = value;
         break;
     case 's':
-        if (digit < '0' || digit > '9')
+        if (digit < '0' || digit > '1')
             return Closing(link, StatusUnexpectedReply);
         BtEncryption = digit - '0';
         break;
@@ -517,7 +542,8 @@ int CCommonVmsm::ReadSentinels(int track)
     // whatever the record held before.
     if (r.empty())
         return Closing(link, StatusNoReply);
-    if (At(r, 0) != kReplyHeader && At(r, 1) != kSentinelReplyTag && At(r, 2) != static_cast<std::uint8_t>(t))
+    // Another track's reply, or any other reply, is not this track's.
+    if (At(r, 0) != kReplyHeader || At(r, 1) != kSentinelReplyTag || At(r, 2) != static_cast<std::uint8_t>(t))
         return Closing(link, StatusUnexpectedReply);
     std::string texts[2];
     int which = 0;
@@ -854,6 +880,9 @@ int CCommonVmsm::FactoryDefault()
         return StatusNotConnected;
     CDev& link = util_->link;
     Exchange exchange(link, util_->GetClock());
+    // A left-over 37 20 00 (a late answer to a begin command) is not this
+    // acknowledgement.
+    exchange.DropUnasked();
     if (!exchange.Send(FactoryBlock(edition_)))
         return Closing(link, StatusWriteFailed);
     const Collected got = exchange.TimedCollect(std::string(), kFactoryAckRule);

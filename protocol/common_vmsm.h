@@ -119,6 +119,7 @@ private:
     int VersionNumber() const;
     std::uint8_t MsrSetValue() const;
     bool DecodeSwitch(int n, const std::string& data, ProtocolFamily family);
+    int Accepted(const PrinterSettings& before, bool decoded);
 
     CCommonUtil* util_;
     Edition edition_;

@@ -1,5 +1,7 @@
 #include "protocol/exchange.h"
 
+#include "support/diagnostics.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -8,9 +10,49 @@ namespace tessaly {
 
 bool Exchange::Send(const std::string& command, bool anyByte)
 {
+    const std::uint64_t now = clock_.NowMs();
+    if (traffic_.sends == 0)
+        traffic_.firstSendMs = now;
+    traffic_.lastSendMs = now;
+    ++traffic_.sends;
     const int length = static_cast<int>(command.size());
     const int sent = link_.Write(command.data(), length);
     return anyByte ? sent > 0 : sent == length;
+}
+
+void Exchange::DropUnasked()
+{
+    const int dropped = link_.DiscardInput();
+    if (dropped > 0)
+        DebugLog("dropped %d bytes nothing asked for", dropped);
+}
+
+void Exchange::Begin()
+{
+    DropUnasked();
+    traffic_ = Traffic{};
+}
+
+void DropLateBytes(CDev& link, Clock& clock, std::size_t bytes, std::uint64_t windowMs)
+{
+    const std::uint64_t deadline = clock.NowMs() + windowMs;
+    std::size_t dropped = 0;
+    while (dropped < bytes) {
+        dropped += static_cast<std::size_t>(link.DiscardInput());
+        if (dropped >= bytes || clock.NowMs() >= deadline)
+            return;
+        clock.SleepMs(kPollPauseMs);
+    }
+}
+
+void Exchange::DropLateAnswers(std::size_t answerSize)
+{
+    const std::size_t owed = answerSize * static_cast<std::size_t>(traffic_.sends);
+    if (traffic_.sends < 2 || traffic_.received >= owed)
+        return;
+    DropLateBytes(link_, clock_, owed - traffic_.received,
+                  traffic_.lastSendMs - traffic_.firstSendMs + kLateAnswerMarginMs);
+    traffic_.received = owed;
 }
 
 // One Read into a cleared buffer of the given capacity; the buffer keeps
@@ -22,6 +64,7 @@ int Exchange::ReadInto(std::string& buffer, std::size_t capacity)
     int n = capacity == 0 ? 0 : link_.Read(buffer.data(), static_cast<int>(capacity));
     n = std::clamp(n, 0, static_cast<int>(capacity));
     buffer.resize(static_cast<std::size_t>(n));
+    traffic_.received += static_cast<std::size_t>(n);
     return n;
 }
 
@@ -37,9 +80,16 @@ int Exchange::ReadInto(std::string& buffer, std::size_t capacity)
 // The reply can also never grow beyond the buffer's capacity: a buffer full
 // without NUL ends the loop, and the caller judges what it holds.
 Collected Exchange::ResendLoop(const std::string& command, std::size_t capacity, std::uint32_t firstWaitMs,
-                               Pieces pieces)
+                               Pieces pieces, LateAnswers late)
 {
     Collected out;
+    Begin();
+    const auto answered = [&] {
+        out.complete = true;
+        if (late == LateAnswers::Drop)
+            DropLateAnswers(out.reply.size());
+        return out;
+    };
     if (!Send(command)) {
         out.written = false;
         return out;
@@ -57,18 +107,15 @@ Collected Exchange::ResendLoop(const std::string& command, std::size_t capacity,
             const bool ends = buffer.back() == '\0';
             if (pieces == Pieces::Assemble) {
                 out.reply += buffer;
-                if (ends) {
-                    out.complete = true;
-                    return out;
-                }
+                if (ends)
+                    return answered();
                 if (out.reply.size() >= capacity)
                     return out;
                 continue;
             }
             if (ends) {
                 out.reply = buffer;
-                out.complete = true;
-                return out;
+                return answered();
             }
             // Discard: a piece counts as an empty read.
         }
@@ -100,10 +147,12 @@ Collected Exchange::ResendLoop(const std::string& command, std::size_t capacity,
 // takes no more bytes; a Read that adds nothing to it counts like an empty
 // one, so the third such Read sends the command again and the new answer is
 // taken from its start, and a printer that keeps sending cannot hold the
-// loop.
+// loop. A fixed-length reply (the tear-off position) ends at its length
+// instead of at a NUL, since its data bytes may be zero.
 Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
 {
     Collected out;
+    Begin();
     if (!Send(command)) {
         out.written = false;
         return out;
@@ -117,12 +166,14 @@ Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
         out.lastRead = n;
         if (n > 0) {
             const std::size_t before = out.reply.size();
-            for (char c : buffer) {
-                if (out.reply.size() >= rule.replyLimit)
-                    break;
-                out.reply += c;
-                if (c == '\0') {
+            for (std::size_t i = 0; i < buffer.size() && out.reply.size() < rule.replyLimit; ++i) {
+                out.reply += buffer[i];
+                const bool ends = rule.fixedLength ? out.reply.size() == rule.replyLimit : buffer[i] == '\0';
+                if (ends) {
+                    if (rule.fixedLength && i + 1 < buffer.size() && buffer[i + 1] == '\0')
+                        out.reply += '\0';
                     out.complete = true;
+                    DropLateAnswers(out.reply.size());
                     return out;
                 }
             }
@@ -150,6 +201,8 @@ Collected Exchange::Counted(const std::string& command, const CountedRule& rule)
 Collected Exchange::TimedCollect(const std::string& command, const TimedRule& rule)
 {
     Collected out;
+    if (!command.empty())
+        Begin();
     if (!command.empty() && !Send(command)) {
         out.written = false;
         return out;
@@ -219,6 +272,7 @@ Collected Exchange::ResyncCollect(const std::string& command, std::uint8_t secon
 Collected Exchange::AnswerWithRewrite(const std::string& command, const AnswerRule& rule)
 {
     Collected out;
+    Begin();
     if (!Send(command)) {
         out.written = false;
         return out;
@@ -232,6 +286,7 @@ Collected Exchange::AnswerWithRewrite(const std::string& command, const AnswerRu
         out.reply = buffer;
         if (static_cast<std::size_t>(n) == rule.length && buffer.back() == '\0') {
             out.complete = true;
+            DropLateAnswers(rule.length);
             return out;
         }
         if (!Send(command)) {

@@ -43,8 +43,15 @@ inline constexpr std::uint32_t kHandheldTextReplyWaitMs = 300; // the same on th
 inline constexpr std::uint32_t kResyncReplyWaitMs = 10;   // BLE query, sentinels
 inline constexpr std::uint32_t kPollPauseMs = 10;         // between reads of the timed patterns
 
+// After a resent command has been answered, the printer may still answer
+// the other copies. Each comes about as long after its copy as the answer
+// taken came after its own; this margin covers how much the printer's (and a
+// Bluetooth link's) answer time varies from one copy to the next.
+inline constexpr std::uint32_t kLateAnswerMarginMs = 100;
+
 // Reply sizes.
 inline constexpr std::size_t kSwitchReplySize = 11;   // 37 21 D1..D8 00
+inline constexpr std::size_t kTearOffReplySize = 6;   // 37 35 30 1F lo hi (a NUL may follow)
 inline constexpr std::size_t kItemReplyLimit = 12;    // a serial or tear-off reply is never longer than 11
 inline constexpr std::size_t kWideReadSize = 100;
 inline constexpr std::size_t kResyncReadSize = 255;
@@ -55,6 +62,14 @@ struct Collected {
     bool complete = false;  // the reply ended as its pattern requires
     std::string reply;      // the bytes gathered (up to and including the end byte)
     int lastRead = 0;       // bytes brought by the last Read
+};
+
+// Whether a resend routine drops the answers that the printer still owes
+// for the copies of its command (see Exchange::DropLateAnswers) before it
+// returns, or leaves that to its caller.
+enum class LateAnswers {
+    Drop,
+    CallerDrops,
 };
 
 // What an identification-style resend loop does with a Read that brings
@@ -75,6 +90,10 @@ struct CountedRule {
     // are not taken and the collection goes on until a resend starts the
     // reply again.
     bool limitEnds;
+    // The reply is complete at exactly replyLimit bytes, whatever they are
+    // (zero bytes included); a NUL right behind them in the same Read is
+    // taken with it. Otherwise the first NUL ends the reply.
+    bool fixedLength = false;
 };
 
 // A timed collection: reads until the reply ends or the time is up.
@@ -109,8 +128,11 @@ struct AnswerRule {
 
 // Pattern 1 (switch reads, standard): 11-byte reads, reply of 11 bytes.
 inline constexpr CountedRule kSwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize, false};
-// Pattern 2 (serial items, tear-off): 100-byte reads, at most 12 bytes kept.
+// Pattern 2 (serial items): 100-byte reads, at most 12 bytes kept.
 inline constexpr CountedRule kItemRule{kSwitchReplyWaitMs, kWideReadSize, kItemReplyLimit, true};
+// Pattern 2 for the tear-off position: its two position bytes may be zero,
+// so the reply is its six bytes, not a text up to a NUL.
+inline constexpr CountedRule kTearOffRule{kSwitchReplyWaitMs, kWideReadSize, kTearOffReplySize, true, true};
 // Pattern 3 (legacy switch and serial reads): two seconds, no resend.
 inline constexpr TimedRule kLegacySwitchRule{kSwitchReplyWaitMs, kSwitchReplySize, kSwitchReplySize,
                                              TimedRule::LengthEnds, kPollPauseMs, 2000, true};
@@ -133,7 +155,20 @@ inline constexpr AnswerRule kMsrSetValueRule{200, 4, 10, 500};
 // Begin setting (standard): 37 20 00, asked again at once.
 inline constexpr AnswerRule kBeginSettingRule{kSwitchReplyWaitMs, 3, 10, 0};
 
+// Reads and drops up to `bytes` bytes of late answers as they arrive, for at
+// most windowMs; used once an answer has been taken to a command that went
+// out more than once.
+void DropLateBytes(CDev& link, Clock& clock, std::size_t bytes, std::uint64_t windowMs);
+
 // The request/reply routines over one link.
+//
+// No reply is taken for another command. Every routine that asks something
+// first drops whatever the printer sent that nothing asked for (a late
+// answer to an earlier command), and a routine that had to send its command
+// again drops, once it has its answer, the answers the printer still owes for
+// the other copies. A switch reply does not say which switch it is about:
+// without this, the answer to a resent switch read would be taken as the
+// next switch's value.
 class Exchange {
 public:
     Exchange(CDev& link, Clock& clock) : link_(link), clock_(clock) {}
@@ -141,16 +176,26 @@ public:
     // One Write of the whole command. With anyByte, a write that sends at
     // least one byte counts as sent.
     bool Send(const std::string& command, bool anyByte = false);
+    // Drops what has arrived unasked, before a command whose reply counts.
+    void DropUnasked();
+    // After an answer of answerSize bytes to a command that went out more
+    // than once: reads and drops the answers to the other copies, until as
+    // many bytes as all copies' answers hold have come or until the time
+    // they can take has passed (the time between the first and the last copy
+    // plus kLateAnswerMarginMs). Nothing to do when the command went out once.
+    void DropLateAnswers(std::size_t answerSize);
 
     // The identification resend loop: Read into a buffer of the given
     // capacity until a Read ends with NUL; empty reads count against the
     // resend budget.
     Collected ResendLoop(const std::string& command, std::size_t capacity, std::uint32_t firstWaitMs,
-                         Pieces pieces);
+                         Pieces pieces, LateAnswers late = LateAnswers::Drop);
     // Pattern 1: counted collection with resend (standard switch reads).
     Collected CountedCollect(const std::string& command) { return Counted(command, kSwitchRule); }
-    // Pattern 2: resend collection (serial items, tear-off).
+    // Pattern 2: resend collection (serial items).
     Collected ResendCollect(const std::string& command) { return Counted(command, kItemRule); }
+    // Pattern 2 for the tear-off position (six fixed bytes).
+    Collected TearOffCollect(const std::string& command) { return Counted(command, kTearOffRule); }
     // Pattern 3 and the other timed collections. The command is written first
     // unless it is empty (then only the collection runs).
     Collected TimedCollect(const std::string& command, const TimedRule& rule);
@@ -164,11 +209,22 @@ public:
     Collected AnswerWithRewrite(const std::string& command, const AnswerRule& rule);
 
 private:
+    // What the current command's exchange has sent and received so far.
+    struct Traffic {
+        int sends = 0;
+        std::uint64_t firstSendMs = 0;
+        std::uint64_t lastSendMs = 0;
+        std::size_t received = 0;
+    };
+
+    // Drops unasked input and starts counting the traffic of a new command.
+    void Begin();
     Collected Counted(const std::string& command, const CountedRule& rule);
     int ReadInto(std::string& buffer, std::size_t capacity);
 
     CDev& link_;
     Clock& clock_;
+    Traffic traffic_;
 };
 
 } // namespace tessaly

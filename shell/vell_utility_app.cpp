@@ -4,6 +4,7 @@
 #include "link/cdev.h"
 #include "link/port_names.h"
 #include "link/usb_discovery.h"
+#include "nv/nv_manager_start.h"
 #include "settings_ui/vmsm_editor_start.h"
 #include "shell/vell_utility_dlg.h"
 #include "support/clock.h"
@@ -36,6 +37,10 @@ bool CVellUtilityApp::InitInstance()
     // main window; button 1000 runs the editor start on them.
     VmsmEditorTool vmsmEditor(dialog.Printer(), &services.store);
     dialog.toolStarts.settingsEditor = [&vmsmEditor](CVellUtilityDlg& window) { vmsmEditor.Run(&window); };
+    // The NV object with its image list lives as long as the main window;
+    // button 1001 runs the NV image manager start on it.
+    NvManagerTool nvManager(dialog.Printer(), &services.store);
+    dialog.toolStarts.nvImageManager = [&nvManager](CVellUtilityDlg& window) { nvManager.Run(&window); };
     // Button 1002: the firmware window with the collected setting, on a link
     // of its own.
     dialog.toolStarts.firmwareDownload = [&services](CVellUtilityDlg& window) {

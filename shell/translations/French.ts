@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestionnaire d&apos;images NV</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Liste des images</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Adressage automatique</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Modifier la plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Luminosité </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>Liste des images NV</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>Zone d&apos;images NV trop petite !</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Images : %1/%2 - Mémoire : %3/%4 (octets)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>La liste peut contenir au plus %1 images.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>Impossible de charger le fichier image !</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Aucun fichier BMP n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Voulez-vous supprimer tous les éléments sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Le téléchargement des images a été annulé.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Veuillez choisir une adresse !</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>La liste des images n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>Le fichier image ne peut plus être chargé comme bitmap ; il a été déplacé, supprimé ou modifié.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>L&apos;image est trop grande pour être enregistrée sous un seul code de clé (65524 octets au plus, par exemple 630 lignes sur toute la largeur de 832 points).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>L&apos;image ne peut pas être mise à l&apos;échelle de la largeur d&apos;impression (elle n&apos;aurait aucune ligne, ou plus de 65535).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Trop d&apos;images pour un seul téléchargement (255 au plus).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestionnaire d&apos;images NV</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Code d&apos;adresse : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Code d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>Une adresse compte deux caractères : lettres, chiffres, espaces ou autres caractères ASCII imprimables.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Cette adresse existe déjà !</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestionnaire d&apos;images NV</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Téléchargement interrompu...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>Impossible de lire les adresses des images NV !</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> Opération non prise en charge !</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Impossible d&apos;écrire les données !<byte value="xd"/>
+Vérifiez l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Suppression de l&apos;image NV sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Suppression de toutes les images NV...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Fin du téléchargement...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Impression de toutes les images NV...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Impression de l&apos;image NV sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Arrêt dès que l&apos;imprimante aura reçu tout le téléchargement...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

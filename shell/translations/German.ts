@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Bildliste</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Automatische Adressierung</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Helligkeitsbereich ändern</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Helligkeit </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV-Bildliste</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>NV-Bildspeicher zu klein!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Bilder: %1/%2 - Speicher: %3/%4 (Byte)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>Die Bildliste fasst höchstens %1 Bilder.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>Die Bilddatei konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Es ist keine BMP-Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Möchten Sie alle ausgewählten Einträge entfernen?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Das Herunterladen der Bilder wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Bitte eine Adresse auswählen!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>Die Bildliste wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>Die Bilddatei lässt sich nicht mehr als Bitmap laden; sie wurde verschoben, gelöscht oder geändert.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>Das Bild ist zu groß, um unter einem Schlüsselcode gespeichert zu werden (höchstens 65524 Byte, zum Beispiel 630 Zeilen bei voller Breite von 832 Punkten).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>Das Bild lässt sich nicht auf die Druckbreite skalieren (es hätte keine Zeilen oder mehr als 65535).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Zu viele Bilder für einen Download (höchstens 255).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Adresscode : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Adresscode</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>Eine Adresse besteht aus zwei Zeichen: Buchstaben, Ziffern, Leerzeichen oder anderen druckbaren ASCII-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Adresse ist bereits vorhanden!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Download wurde abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>NV-Bildadressen konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> Vorgang wird nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Daten konnten nicht geschrieben werden!<byte value="xd"/>
+Bitte den Drucker prüfen.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>In Bearbeitung...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Ausgewähltes NV-Bild wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Alle NV-Bilder werden gelöscht...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Download wird abgeschlossen...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Alle NV-Bilder werden gedruckt...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Ausgewähltes NV-Bild wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Wird beendet, sobald der Drucker den gesamten Download erhalten hat...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

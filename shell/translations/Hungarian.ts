@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-képkezelő</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Képlista</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Sz.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funkció</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Kép hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Alaphelyzet</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Letöltés</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Automatikus címzés</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Színtartomány módosítása</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Fényerő </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Fényerő</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV-képek listája</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Összes nyomtatása</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Összes eltávolítása</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>Az NV-képterület túl kicsi!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bájt</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Képek: %1/%2 - Memória: %3/%4 (bájt)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>A képlista legfeljebb %1 képet tartalmazhat.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>A képfájlt nem sikerült betölteni!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Nincs kiválasztva BMP-fájl.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Eltávolítja az összes kijelölt elemet?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>A képek letöltése megszakítva.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Válasszon címet!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>A képlista nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>A képfájl már nem tölthető be bitképként; áthelyezték, törölték vagy módosították.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>A kép túl nagy ahhoz, hogy egyetlen kulcskód alatt tárolható legyen (legfeljebb 65524 bájt, például 630 sor a teljes, 832 pontos szélességben).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>A kép nem méretezhető a nyomtatási szélességre (nem lenne egy sora sem, vagy 65535-nél több lenne).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Túl sok kép egy letöltéshez (legfeljebb 255).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-képkezelő</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Címkód : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Címkód</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>A cím két karakterből áll: betű, számjegy, szóköz vagy más nyomtatható ASCII-karakter.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Ez a cím már létezik!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-képkezelő</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Folyamat</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>A letöltés leállt...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>Nem sikerült beolvasni az NV-képek címeit!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> A művelet nem támogatott!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Nem sikerült az adatokat kiírni!<byte value="xd"/>
+Ellenőrizze a nyomtatót.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>Folyamatban...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>A kijelölt NV-kép törlése...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Az összes NV-kép törlése...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Letöltés...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>A letöltés befejezése...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Az összes NV-kép nyomtatása...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>A kijelölt NV-kép nyomtatása...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Leállás, amint a nyomtató a teljes letöltést megkapta...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestione immagini NV</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Elenco immagini</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Indirizzamento automatico</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Modifica intervallo colori</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Luminosità </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>Elenco immagini NV</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>Area immagini NV troppo piccola!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Immagini: %1/%2 - Memoria: %3/%4 (byte)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>L&apos;elenco può contenere al massimo %1 immagini.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>Impossibile caricare il file immagine!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Nessun file BMP selezionato.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Rimuovere tutti gli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Download delle immagini annullato.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Selezionare un indirizzo!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>L&apos;elenco delle immagini non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>Il file immagine non può più essere caricato come bitmap; è stato spostato, eliminato o modificato.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>L&apos;immagine è troppo grande per essere memorizzata con un solo codice chiave (al massimo 65524 byte, ad esempio 630 righe alla larghezza piena di 832 punti).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>L&apos;immagine non può essere adattata alla larghezza di stampa (non avrebbe righe, oppure più di 65535).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Troppe immagini per un solo download (al massimo 255).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestione immagini NV</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Codice indirizzo : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Codice indirizzo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>Un indirizzo è formato da due caratteri: lettere, cifre, spazi o altri caratteri ASCII stampabili.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Indirizzo già esistente!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestione immagini NV</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Download interrotto...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>Impossibile leggere gli indirizzi delle immagini NV!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> Operazione non supportata!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Impossibile scrivere i dati!<byte value="xd"/>
+Controllare la stampante.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>In corso...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Eliminazione dell&apos;immagine NV selezionata...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Eliminazione di tutte le immagini NV...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Download in corso...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Completamento del download...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Stampa di tutte le immagini NV...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Stampa dell&apos;immagine NV selezionata...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Arresto non appena la stampante avrà ricevuto tutto il download...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV イメージマネージャー</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>イメージ一覧</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>イメージを追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>自動アドレス割り当て</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>色範囲の変更</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>明るさ </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV イメージ一覧</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>NV イメージ領域が不足しています!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;イメージ: %1/%2 - メモリ: %3/%4 (バイト)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>イメージ一覧には最大 %1 個まで登録できます。</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>イメージファイルを読み込めませんでした!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>BMP ファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>選択した項目をすべて削除しますか?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>イメージのダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>アドレスを選択してください!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>イメージ一覧は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>イメージファイルをビットマップとして読み込めなくなりました。移動、削除、または変更されています。</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>イメージが大きすぎて 1 つのキーコードに保存できません (最大 65524 バイト。例: 832 ドットの全幅で 630 行)。</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>イメージを印字幅に拡大縮小できません (行数が 0 になるか、65535 を超えます)。</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>1 回のダウンロードにはイメージが多すぎます (最大 255 個)。</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV イメージマネージャー</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>アドレスコード : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>アドレスコード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>アドレスは 2 文字で、英字、数字、空白、その他の印字可能な ASCII 文字を使用できます。</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>そのアドレスはすでに存在します!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV イメージマネージャー</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>ダウンロードを中止しました...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>NV イメージのアドレスを読み取れませんでした!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> サポートされていない操作です!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> データを書き込めませんでした!<byte value="xd"/>
+プリンターを確認してください。</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>選択した NV イメージを削除しています...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>すべての NV イメージを削除しています...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>ダウンロードを完了しています...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>すべての NV イメージを印刷しています...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>選択した NV イメージを印刷しています...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>プリンターがダウンロードをすべて受信したら停止します...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 이미지 관리자</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>이미지 목록</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>기능</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>자동 주소 지정</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>색 범위 변경</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>밝기 </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV 이미지 목록</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>모두 인쇄</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>모두 제거</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>NV 이미지 영역이 부족합니다!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1바이트</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;이미지: %1/%2 - 메모리: %3/%4 (바이트)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>이미지 목록에는 최대 %1개의 이미지를 넣을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>이미지 파일을 불러오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>선택된 BMP 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>선택한 항목을 모두 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>이미지 다운로드를 취소했습니다.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>주소를 선택하십시오!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>이미지 목록이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>이미지 파일을 더 이상 비트맵으로 불러올 수 없습니다. 파일이 이동, 삭제 또는 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>이미지가 너무 커서 하나의 키 코드로 저장할 수 없습니다(최대 65524바이트, 예: 832도트 전체 폭에서 630행).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>이미지를 인쇄 폭에 맞게 조정할 수 없습니다(행이 없거나 65535행을 넘게 됩니다).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>한 번에 다운로드하기에는 이미지가 너무 많습니다(최대 255개).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 이미지 관리자</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>주소 코드 : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>주소 코드</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>주소는 두 글자이며 영문자, 숫자, 공백 또는 인쇄 가능한 기타 ASCII 문자를 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>이미 있는 주소입니다!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 이미지 관리자</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행률</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>다운로드가 중지되었습니다...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>NV 이미지 주소를 읽지 못했습니다!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> 지원되지 않는 작업입니다!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> 데이터를 쓰지 못했습니다!<byte value="xd"/>
+프린터를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>선택한 NV 이미지를 삭제하는 중...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>모든 NV 이미지를 삭제하는 중...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>다운로드를 마무리하는 중...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>모든 NV 이미지를 인쇄하는 중...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>선택한 NV 이미지를 인쇄하는 중...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>프린터가 다운로드를 모두 받으면 중지합니다...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Menedżer obrazów NV</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Lista obrazów</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Pamięć</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funkcje</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz do drukarki</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Automatyczne adresowanie</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Zmień zakres kolorów</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Jasność </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>Lista obrazów NV</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Drukuj wszystkie</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>Za mało miejsca na obrazy NV!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Obrazy: %1/%2 - Pamięć: %3/%4 (B)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>Lista może zawierać najwyżej %1 obrazów.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>Nie udało się wczytać pliku obrazu!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Nie wybrano pliku BMP.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Czy usunąć wszystkie zaznaczone pozycje?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Anulowano pobieranie obrazów.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Wybierz adres!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>Lista obrazów nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>Pliku obrazu nie można już wczytać jako mapy bitowej; został przeniesiony, usunięty lub zmieniony.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>Obraz jest zbyt duży, aby zapisać go pod jednym kodem klucza (najwyżej 65524 bajty, na przykład 630 wierszy przy pełnej szerokości 832 punktów).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>Obrazu nie można przeskalować do szerokości druku (nie miałby żadnego wiersza albo miałby ich ponad 65535).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Zbyt wiele obrazów w jednym pobieraniu (najwyżej 255).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Menedżer obrazów NV</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Kod adresu : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Kod adresu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>Adres składa się z dwóch znaków: liter, cyfr, spacji lub innych drukowalnych znaków ASCII.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Taki adres już istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Menedżer obrazów NV</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Pobieranie zostało zatrzymane...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>Nie udało się odczytać adresów obrazów NV!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> Nieobsługiwana operacja!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Nie udało się zapisać danych!<byte value="xd"/>
+Sprawdź drukarkę.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>Trwa przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Usuwanie zaznaczonego obrazu NV...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Usuwanie wszystkich obrazów NV...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Pobieranie...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Kończenie pobierania...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Drukowanie wszystkich obrazów NV...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Drukowanie zaznaczonego obrazu NV...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Zatrzymanie nastąpi, gdy drukarka odbierze całe pobieranie...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Диспетчер NV-изображений</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Список изображений</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Автоматическая адресация</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Изменить диапазон цвета</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Яркость </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>Список NV-изображений</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Печатать все</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>Недостаточно места для NV-изображений!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Изображения: %1/%2 - Память: %3/%4 (байт)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>Список может содержать не более %1 изображений.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>Не удалось загрузить файл изображения!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Файл BMP не выбран.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Удалить все выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Загрузка изображений отменена.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Выберите адрес!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>Список изображений не сохранён.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>Файл изображения больше не загружается как точечный рисунок: он перемещён, удалён или изменён.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>Изображение слишком велико для хранения под одним кодом ключа (не более 65524 байт, например 630 строк при полной ширине 832 точки).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>Изображение нельзя масштабировать по ширине печати (в нём не осталось бы строк или их было бы больше 65535).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Слишком много изображений для одной загрузки (не более 255).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Диспетчер NV-изображений</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Код адреса : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Код адреса</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>Адрес состоит из двух символов: букв, цифр, пробелов или других печатаемых символов ASCII.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Такой адрес уже есть!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Диспетчер NV-изображений</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Загрузка остановлена...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>Не удалось прочитать адреса NV-изображений!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> Операция не поддерживается!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Не удалось записать данные!<byte value="xd"/>
+Проверьте принтер.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>Выполняется...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Удаление выбранного NV-изображения...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Удаление всех NV-изображений...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Загрузка...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Завершение загрузки...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Печать всех NV-изображений...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Печать выбранного NV-изображения...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Остановка, как только принтер получит всю загрузку...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

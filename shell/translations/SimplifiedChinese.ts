@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 图像管理器</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>图像列表</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图像</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>自动分配地址</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>更改颜色范围</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>亮度 </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV 图像列表</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>全部打印</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>NV 图像存储区不足!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;图像: %1/%2 - 内存: %3/%4 (字节)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>图像列表最多容纳 %1 个图像。</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>加载图像文件失败!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>未选择 BMP 文件。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>确定要移除所有选中的项目吗?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>已取消图像下载。</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>请选择地址!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>图像列表未保存。</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>图像文件已无法作为位图加载,可能已被移动、删除或修改。</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>图像过大,无法存储在一个键码下(最多 65524 字节,例如 832 点全宽时 630 行)。</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>图像无法缩放到打印宽度(将没有任何行,或超过 65535 行)。</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>一次下载的图像过多(最多 255 个)。</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 图像管理器</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>地址码 : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>地址码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>地址由两个字符组成,可以是字母、数字、空格或其他可打印的 ASCII 字符。</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>地址已存在!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 图像管理器</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>下载已停止...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>读取 NV 图像地址失败!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> 不支持的操作!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> 写入数据失败!<byte value="xd"/>
+请检查打印机。</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>正在处理...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>正在删除选中的 NV 图像...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>正在删除所有 NV 图像...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> 正在下载...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>正在完成下载...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>正在打印所有 NV 图像...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>正在打印选中的 NV 图像...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>打印机收到全部下载数据后将停止...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

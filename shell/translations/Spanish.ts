@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestor de imágenes NV</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>Lista de imágenes</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Direccionamiento automático</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>Cambiar el rango de color</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Brillo </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>Lista de imágenes NV</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>¡El área de imágenes NV es demasiado pequeña!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Imágenes: %1/%2 - Memoria: %3/%4 (bytes)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>La lista de imágenes admite como máximo %1 imágenes.</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>¡No se pudo cargar el archivo de imagen!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>No se ha seleccionado ningún archivo BMP.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>¿Desea quitar todos los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Se ha cancelado la descarga de imágenes.</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>¡Seleccione una dirección!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>No se ha guardado la lista de imágenes.</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>El archivo de imagen ya no se puede cargar como mapa de bits; se ha movido, eliminado o modificado.</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>La imagen es demasiado grande para guardarla con un solo código de clave (como máximo 65524 bytes, por ejemplo 630 filas con el ancho completo de 832 puntos).</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>La imagen no se puede escalar al ancho de impresión (no tendría filas o tendría más de 65535).</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>Demasiadas imágenes para una sola descarga (como máximo 255).</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestor de imágenes NV</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Código de dirección : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>Código de dirección</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>Una dirección consta de dos caracteres: letras, dígitos, espacios u otros caracteres ASCII imprimibles.</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>¡La dirección ya existe!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>Gestor de imágenes NV</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Se ha detenido la descarga...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>¡No se pudieron leer las direcciones de las imágenes NV!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> ¡Operación no admitida!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> ¡No se pudieron escribir los datos!<byte value="xd"/>
+Compruebe la impresora.</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>En curso...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Eliminando la imagen NV seleccionada...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Eliminando todas las imágenes NV...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> Descargando...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Finalizando la descarga...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Imprimiendo todas las imágenes NV...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Imprimiendo la imagen NV seleccionada...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>Se detendrá cuando la impresora haya recibido toda la descarga...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

@@ -315,6 +315,245 @@
     </message>
 </context>
 <context>
+    <name>CNVDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 影像管理員</translation>
+    </message>
+    <message>
+        <source>Image List</source>
+        <translation>影像清單</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>新增影像</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>自動指定位址</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Change Color Range</source>
+        <translation>變更色彩範圍</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>亮度 </translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV 影像清單</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>全部列印</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>NV 影像儲存區不足!</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;影像: %1/%2 - 記憶體: %3/%4 (位元組)&gt;</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 images.</source>
+        <translation>影像清單最多可容納 %1 個影像。</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>無法載入影像檔案!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>未選擇 BMP 檔案。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>確定要移除所有選取的項目嗎?</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>已取消影像下載。</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>請選擇位址!</translation>
+    </message>
+    <message>
+        <source>The image list was not saved.</source>
+        <translation>影像清單未儲存。</translation>
+    </message>
+    <message>
+        <source>The image file can no longer be loaded as a bitmap; it was moved, deleted or changed.</source>
+        <translation>影像檔案已無法以點陣圖載入,可能已被移動、刪除或修改。</translation>
+    </message>
+    <message>
+        <source>The image is too large to be stored under one key code (at most 65524 bytes, for example 630 rows at the full width of 832 dots).</source>
+        <translation>影像太大,無法儲存在一個鍵碼下(最多 65524 位元組,例如 832 點全寬時 630 列)。</translation>
+    </message>
+    <message>
+        <source>The image cannot be scaled to the print width (it would have no rows, or more than 65535).</source>
+        <translation>影像無法縮放至列印寬度(將沒有任何列,或超過 65535 列)。</translation>
+    </message>
+    <message>
+        <source>Too many images for one download (at most 255).</source>
+        <translation>一次下載的影像太多(最多 255 個)。</translation>
+    </message>
+</context>
+<context>
+    <name>CNvAddrDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 影像管理員</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>位址碼 : </translation>
+    </message>
+    <message>
+        <source>Address Code</source>
+        <translation>位址碼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>An address is two characters, each a letter, digit, space or other printable ASCII character.</source>
+        <translation>位址由兩個字元組成,可以是字母、數字、空格或其他可列印的 ASCII 字元。</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>位址已存在!</translation>
+    </message>
+</context>
+<context>
+    <name>CNvProDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV 影像管理員</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>下載已停止...</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>無法讀取 NV 影像位址!</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> 不支援的操作!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> 無法寫入資料!<byte value="xd"/>
+請檢查印表機。</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>處理中...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>正在刪除選取的 NV 影像...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>正在刪除所有 NV 影像...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> 下載中...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>正在完成下載...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>正在列印所有 NV 影像...</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>正在列印選取的 NV 影像...</translation>
+    </message>
+    <message>
+        <source>Stopping once the printer has the whole download...</source>
+        <translation>印表機收到全部下載資料後將停止...</translation>
+    </message>
+</context>
+<context>
     <name>CVellUtilityDlg</name>
     <message>
         <source>Tessaly for PC V2.2.4</source>

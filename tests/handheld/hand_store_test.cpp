@@ -3,6 +3,7 @@
 #include "handheld/hand_communication_setting.h"
 
 #include "fakes/recording_seam.h"
+#include "fakes/store_races.h"
 #include "fakes/temp_dir.h"
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -109,6 +112,42 @@ TEST_F(HandStore, TheCommunicationSettingRoundTripsAndMissingValuesGiveItsDefaul
     EXPECT_EQ(loaded.interface, 2u);
     EXPECT_EQ(loaded.port, "NET192.168.7.9");
     EXPECT_EQ(loaded.rate, 9101u);
+}
+
+TEST_F(HandStore, TheCommunicationSettingIsSavedWholeOrNotAtAll)
+{
+    HandCommunicationSetting first;
+    first.interface = HandCommunicationSetting::kInterfaceTcpIp;
+    first.port = "NET10.0.0.1";
+    first.rate = 9100;
+    ASSERT_TRUE(SaveHandSetting(store, first));
+
+    HandCommunicationSetting second;
+    second.port = "COM4:";
+    second.rate = 19200;
+    RegistryStore busy(store.Path(), std::chrono::milliseconds(50));
+    {
+        test::StoreLockHolder other(store.Path(), test::StoreLockHolder::WriteLock);
+        EXPECT_FALSE(SaveHandSetting(busy, second));
+    }
+    HandCommunicationSetting loaded;
+    LoadHandSetting(store, loaded);
+    EXPECT_EQ(loaded.port, "NET10.0.0.1");
+    EXPECT_EQ(loaded.rate, 9100u);
+
+    const auto found = test::KillWhileSaving(
+        store.Path(), 30,
+        [&](RegistryStore& s, int v) { SaveHandSetting(s, v ? first : second); },
+        [](RegistryStore& s) {
+            HandCommunicationSetting h;
+            LoadHandSetting(s, h);
+            if (h.port == "NET10.0.0.1" && h.rate == 9100u && h.interface == 2u)
+                return std::string("1");
+            if (h.port == "COM4:" && h.rate == 19200u && h.interface == 0u)
+                return std::string("0");
+            return std::string("mixed");
+        });
+    EXPECT_EQ(std::count(found.begin(), found.end(), "mixed"), 0) << ::testing::PrintToString(found);
 }
 
 TEST_F(HandStore, TheHandheldRecordKeepsItsFirmwareTextInUtf16)

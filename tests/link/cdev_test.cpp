@@ -267,6 +267,34 @@ TEST_F(CDevTest, HandheldReadBlocksUntilBytesPauseOrTheTotalTimePasses)
     EXPECT_EQ(clock.NowMs(), 2305u + 10 + 10);
 }
 
+// DiscardInput drops what has arrived, and only that: it waits for nothing
+// (not even the trace point's 10 ms), leaves later bytes for the next Read,
+// and stops after kMaxDiscardBytes however much is there. The handheld's
+// blocking reads do not make it wait either.
+TEST_F(CDevTest, DiscardInputDropsOnlyWhatHasArrived)
+{
+    for (int handheld : {0, 1}) {
+        dev.HandheldPort = handheld;
+        ASSERT_EQ(dev.Connect(), 1);
+        const std::uint64_t start = clock.NowMs();
+        os.Deliver(start, "late answer");
+        os.Deliver(start + 5, "_ZMP");
+        EXPECT_EQ(dev.DiscardInput(), 11) << handheld;
+        EXPECT_EQ(clock.NowMs(), start) << handheld;
+        EXPECT_EQ(dev.DiscardInput(), 0) << handheld;
+        clock.AdvanceMs(5);
+        char buf[16] = {};
+        EXPECT_EQ(dev.Read(buf, 4), 4) << handheld;
+        EXPECT_EQ(std::string(buf, 4), "_ZMP") << handheld;
+
+        os.Deliver(clock.NowMs(), std::string(kMaxDiscardBytes + 1000, 'x'));
+        EXPECT_EQ(dev.DiscardInput(), static_cast<int>(kMaxDiscardBytes)) << handheld;
+        EXPECT_EQ(dev.DiscardInput(), 1000) << handheld;
+        dev.Close();
+        EXPECT_EQ(dev.DiscardInput(), 0) << handheld;
+    }
+}
+
 TEST_F(CDevTest, WriteCostsTheTraceWaitAndGivesUpOnAStalledReader)
 {
     ASSERT_EQ(dev.Connect(), 1);

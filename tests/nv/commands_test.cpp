@@ -255,11 +255,23 @@ TEST_F(NvCommandTest, RejectedRepliesSendCanAndCloseTheLink)
         EXPECT_EQ(nv.ReadKeyCodeList(), 109) << c.what;
         EXPECT_EQ(Hex(seam.Written().substr(before)), std::string(kListRequest) + " 18") << c.what;
         EXPECT_FALSE(Open()) << c.what;
-        EXPECT_EQ(nv.keyCodes, (std::vector<std::string>{"10"})) << c.what;
+        EXPECT_TRUE(nv.keyCodes.empty()) << c.what; // the earlier list is gone too
         // Drop what a rejected reply left unread.
         std::string rest(2048, '\0');
         seam.ReadDevice(0, rest.data(), rest.size());
     }
+}
+
+// A list that fails after some accepted blocks keeps none of their codes.
+TEST_F(NvCommandTest, KeyCodeListThatFailsLaterLeavesNoCodes)
+{
+    nv.keyCodes = {"ZZ"};
+    seam.Deliver(0, Bytes("37 72 41 31 30 31 31 00"));
+    seam.Deliver(200, Bytes("37 71 40 32 30 00"));
+    EXPECT_EQ(nv.ReadKeyCodeList(), 109);
+    EXPECT_TRUE(nv.keyCodes.empty());
+    EXPECT_EQ(Sent(), std::string(kListRequest) + " 06 18");
+    EXPECT_FALSE(Open());
 }
 
 TEST_F(NvCommandTest, SilentPrinterIsAskedElevenTimes)

@@ -128,6 +128,87 @@ TEST_F(NvPrinterTest, KeyCodeListOverSeveralBlocks)
     EXPECT_EQ(std::count(received.begin(), received.end(), '\x06'), 3);
 }
 
+// The key-code list is bounded in size and in time, over TCP, where a Read
+// waits up to 50 ms for data: a printer that drips a byte every 60 ms thus
+// brings one with every Read. Each block may take 5 s and the whole list
+// 30 s; a list that takes longer or holds more than 1024 codes is refused
+// (CAN, link closed) and leaves no codes, not even the earlier list's.
+TEST_F(NvPrinterTest, KeyCodeListIsBoundedInSizeAndTime)
+{
+    struct Case {
+        const char* what;
+        std::size_t perBlock;
+        int codes;
+        std::uint32_t dripMs; // one byte every dripMs (0: whole blocks)
+        int status;
+        std::uint64_t maxMs;
+    } cases[] = {
+        {"1024 codes", 500, 1024, 0, 0, 2000},
+        {"1025 codes", 500, 1025, 0, 109, 2000},
+        // One block of 1004 bytes, a minute long.
+        {"a block dripping", 500, 500, 60, 109, 5000 + 300},
+        // 50 blocks of 44 bytes, each under three seconds: more than two
+        // minutes for the list.
+        {"a list dripping", 20, 1000, 60, 109, 30000 + 300},
+    };
+    for (const Case& c : cases) {
+        printer.SetState(sim::PrinterState::Factory());
+        printer.SetKeyCodesPerBlock(c.perBlock);
+        printer.faults.splitPieceBytes = c.dripMs > 0 ? 1 : 0;
+        printer.faults.splitGapMs = c.dripMs;
+        std::vector<std::string> codes;
+        for (int i = 0; i < c.codes; ++i) {
+            codes.push_back({static_cast<char>(0x21 + i / 94), static_cast<char>(0x21 + i % 94)});
+            printer.DefineKeyCodeImage(codes.back(), sim::NvImage{8, 1, std::string(1, '\x80')});
+        }
+        util.link.Close();
+        util.link.portType = PortTcpIp;
+        util.link.portName = "NET127.0.0.1";
+        util.link.baudRate = 9100;
+        ASSERT_EQ(util.link.Connect(), 1);
+        nv.keyCodes = {"ZZ"};
+        const std::uint64_t start = clock.NowMs();
+        EXPECT_EQ(nv.ReadKeyCodeList(), c.status) << c.what;
+        EXPECT_LE(clock.NowMs() - start, c.maxMs) << c.what;
+        if (c.status == 0) {
+            EXPECT_EQ(nv.keyCodes, codes) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(nv.keyCodes.empty()) << c.what;
+        EXPECT_EQ(util.link.connected, 0) << c.what;
+        EXPECT_EQ(printer.Received().back(), '\x18') << c.what;
+    }
+}
+
+// A printer on a slow link answers the list late, after the request has
+// gone out again, and starts the list afresh for each copy; later blocks come
+// late after their ACK too. Whatever the delay, the list is the printer's
+// codes, each once, or the read fails and leaves no codes; never a block
+// taken twice.
+TEST_F(NvPrinterTest, LateBlocksAreNeverTakenTwice)
+{
+    printer.SetKeyCodesPerBlock(3);
+    const std::vector<std::string> codes = {"10", "11", "12", "13", "14", "15", "16"};
+    for (const auto& code : codes)
+        printer.DefineKeyCodeImage(code, sim::NvImage{8, 1, std::string(1, '\x80')});
+    for (std::uint32_t delay : {0u, 100u, 200u, 300u, 400u, 600u}) {
+        printer.faults.replyDelayMs = delay;
+        if (util.link.connected == 0) {
+            ASSERT_EQ(util.link.Connect(), 1);
+        }
+        nv.keyCodes = {"ZZ"};
+        const int status = nv.ReadKeyCodeList();
+        if (status == 0)
+            EXPECT_EQ(nv.keyCodes, codes) << delay << " ms";
+        else
+            EXPECT_TRUE(nv.keyCodes.empty()) << delay << " ms: " << status;
+        if (delay <= 300) {
+            EXPECT_EQ(status, 0) << delay << " ms";
+        }
+        clock.AdvanceMs(5000);
+    }
+}
+
 TEST_F(NvPrinterTest, KeyCodeListThroughLateSplitAndPrefixedReplies)
 {
     printer.DefineKeyCodeImage("AB", sim::NvImage{8, 1, std::string(1, '\x01')});

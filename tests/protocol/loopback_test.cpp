@@ -24,9 +24,10 @@ namespace {
 
 class Loopback : public ::testing::Test {
 protected:
-    void Start(const std::string& preset)
+    void Start(const std::string& preset, std::vector<std::string> options = {})
     {
-        sim_ = std::make_unique<SimProcess>(TESSALY_PRINTER_SIM, std::vector<std::string>{"--preset", preset});
+        options.insert(options.begin(), {"--preset", preset});
+        sim_ = std::make_unique<SimProcess>(TESSALY_PRINTER_SIM, options);
         ASSERT_GT(sim_->Port(), 0);
         util.ConnectionParams.portType = PortTcpIp;
         util.ConnectionParams.portName = "NET127.0.0.1";
@@ -66,6 +67,23 @@ TEST_F(Loopback, StandardFamilyRoundTrip)
     PrinterSettings want = vmsm.Settings();
     want.BleSupport = again.BleSupport;
     EXPECT_EQ(again.Settings(), want);
+    util.link.Close();
+}
+
+// A printer that answers every command 400 ms late: over TCP the reads ask
+// again before the answers come, and the printer answers every copy. The
+// whole record still reads as a printer without delay gives it.
+TEST_F(Loopback, LateAnswersReadLikeTimelyOnes)
+{
+    Start("t7-160902");
+    ASSERT_EQ(ReadEverything(util, vmsm).failed, "");
+    util.link.Close();
+
+    Start("t7-160902", {"--reply-delay", "400"});
+    CCommonVmsm late(&util);
+    ASSERT_EQ(ReadEverything(util, late).failed, "");
+    EXPECT_EQ(late.Settings(), vmsm.Settings());
+    EXPECT_EQ(util.VersionNumber, 160902);
     util.link.Close();
 }
 

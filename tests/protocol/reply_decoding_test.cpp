@@ -8,6 +8,7 @@ using namespace tessaly::test;
 namespace {
 
 using ReplyDecoding = ScriptedPrinter;
+using PS = PrinterSettings;
 using HandheldReplyDecoding = ScriptedHandheld;
 
 } // namespace
@@ -76,11 +77,11 @@ TEST_F(ReplyDecoding, Switch7ByFamilyAndMsrSetValue)
 
 TEST_F(ReplyDecoding, Switch8ByFamily)
 {
-    const char* reply = "37 21 30 31 31 31 30 31 31 30 00";
+    const char* reply = "37 21 30 31 30 31 30 31 31 30 00";
     util.VersionNumber = 101001;
     Reply(reply);
     ASSERT_EQ(vmsm.ReadSwitch(8), StatusOk);
-    EXPECT_EQ(vmsm.Sentinel, 3);
+    EXPECT_EQ(vmsm.Sentinel, 2);
     EXPECT_EQ(vmsm.Service, 1);
     EXPECT_EQ(vmsm.BeepLowBat, 0);
     EXPECT_EQ(vmsm.BeepPaper, 1);
@@ -213,6 +214,9 @@ TEST_F(ReplyDecoding, SerialItems)
     }
 }
 
+// The tear-off reply is six bytes, zero position bytes included, with or
+// without a NUL behind them; the NUL goes with the reply and is not left for
+// the next read.
 TEST_F(ReplyDecoding, TearOffPosition)
 {
     struct Case {
@@ -220,9 +224,19 @@ TEST_F(ReplyDecoding, TearOffPosition)
         int status;
         int position;
     } cases[] = {
+        {"37 35 30 1F 00 00", StatusOk, 0},
+        {"37 35 30 1F 00 00 00", StatusOk, 0},
+        {"37 35 30 1F FF 00", StatusOk, 255},
+        {"37 35 30 1F FF 00 00", StatusOk, 255},
+        {"37 35 30 1F 00 01", StatusOk, 256},
+        {"37 35 30 1F 00 01 00", StatusOk, 256},
+        {"37 35 30 1F 2C 01", StatusOk, 300},
+        {"37 35 30 1F 2C 01 00", StatusOk, 300},
+        {"37 35 30 1F 80 02", StatusOk, 640},
+        {"37 35 30 1F 80 02 00", StatusOk, 640},
         {"37 35 30 1F A4 00", StatusOk, 164},
-        {"37 35 30 1F A4 01 00", StatusOk, 420},
-        {"37 35 30 1F 00", StatusOk, 0},
+        {"37 35 30 1F FF FF 00", StatusOk, 65535},
+        {"37 35 30 1F A4", StatusUnexpectedReply, -1}, // one position byte never comes
         {"37 35 31 1F A4 00", StatusUnexpectedReply, -1},
         {"37 21 30 1F A4 00", StatusUnexpectedReply, -1},
     };
@@ -232,7 +246,89 @@ TEST_F(ReplyDecoding, TearOffPosition)
         Reply(c.reply);
         EXPECT_EQ(vmsm.ReadTearOff(), c.status) << c.reply;
         EXPECT_EQ(vmsm.CuttingPosition, c.position) << c.reply;
-        EXPECT_EQ(Open(), c.status == StatusOk);
+        EXPECT_EQ(Open(), c.status == StatusOk) << c.reply;
+        if (c.status == StatusOk) {
+            Reply("37 33 31 1F 39 36 30 30 00");
+            EXPECT_EQ(vmsm.ReadSerialItem(1), StatusOk) << c.reply;
+        }
+        clock.AdvanceMs(1000);
+    }
+}
+
+// A field decoded from a reply must lie inside the range that loading from
+// the store allows; a reply that would put one outside is refused (109, link
+// closed) and the whole record stays as it was. Each pair of rows is the
+// last value inside the range and the first outside it.
+TEST_F(ReplyDecoding, DecodedFieldBoundaries)
+{
+    using Read = std::function<int(CCommonVmsm&)>;
+    const Read switch7 = [](CCommonVmsm& v) { return v.ReadSwitch(7); };
+    const Read legacy7 = [](CCommonVmsm& v) { return v.ReadSwitchLegacy(7); };
+    const Read switch8 = [](CCommonVmsm& v) { return v.ReadSwitch(8); };
+    const auto serial = [](int item) { return Read([item](CCommonVmsm& v) { return v.ReadSerialItem(item); }); };
+    const auto legacySerial = [](int item) {
+        return Read([item](CCommonVmsm& v) { return v.ReadSerialItemLegacy(item); });
+    };
+    const auto bluetooth = [](char item) { return Read([item](CCommonVmsm& v) { return v.QueryBluetooth(item); }); };
+    struct Case {
+        const char* what;
+        Read read;
+        int version;
+        const char* reply;
+        int PrinterSettings::*field;
+        int value; // -100: refused
+    } cases[] = {
+        {"Msr 0", switch7, 160902, "37 21 30 30 30 31 30 30 30 30 00", &PS::Msr, 0},
+        {"Msr -1", switch7, 160902, "37 21 30 30 30 30 31 31 31 31 00", &PS::Msr, -100},
+        {"Msr 14", switch7, 160902, "37 21 31 31 31 31 31 31 31 31 00", &PS::Msr, 14},
+        {"legacy Msr 14", legacy7, 41050, "37 21 31 31 31 31 31 31 31 30 00", &PS::Msr, 14},
+        {"legacy Msr 15", legacy7, 41050, "37 21 30 30 30 30 31 31 31 31 00", &PS::Msr, -100},
+        {"Sentinel 2", switch8, 101001, "37 21 30 31 30 30 30 30 30 30 00", &PS::Sentinel, 2},
+        {"Sentinel 3", switch8, 101001, "37 21 30 31 31 30 30 30 30 30 00", &PS::Sentinel, -100},
+        {"FontType 2", switch8, 101001, "37 21 30 30 30 30 30 30 31 30 00", &PS::FontType, 2},
+        {"FontType 3", switch8, 101001, "37 21 30 30 30 30 30 30 31 31 00", &PS::FontType, -100},
+        {"Parity 2", serial(2), 160902, "37 33 32 1F 32 00", &PS::Parity, 2},
+        {"Parity 3", serial(2), 160902, "37 33 32 1F 33 00", &PS::Parity, -100},
+        {"Parity 9", legacySerial(2), 41050, "37 33 32 1F 39 00", &PS::Parity, -100},
+        {"Databit 7", serial(4), 160902, "37 33 34 1F 37 00", &PS::Databit, 7},
+        {"Databit 6", serial(4), 160902, "37 33 34 1F 36 00", &PS::Databit, -100},
+        {"Databit 0", legacySerial(4), 41050, "37 33 34 1F 30 00", &PS::Databit, -100},
+        {"Databit 9", serial(4), 160902, "37 33 34 1F 39 00", &PS::Databit, -100},
+        {"Flowcontrol 9", serial(3), 160902, "37 33 33 1F 39 00", &PS::Flowcontrol, 9},
+        {"Baudrate 1200", legacySerial(1), 41050, "37 33 31 1F 31 32 30 30 00", &PS::Baudrate, 1200},
+        {"Baudrate 115200", serial(1), 160902, "37 33 31 1F 31 31 35 32 30 30 00", &PS::Baudrate, 115200},
+        {"Baudrate 999999", serial(1), 160902, "37 33 31 1F 39 39 39 39 39 39 00", &PS::Baudrate, -100},
+        {"Baudrate 2401", serial(1), 160902, "37 33 31 1F 32 34 30 31 00", &PS::Baudrate, -100},
+        {"Baudrate 0", serial(1), 160902, "37 33 31 1F 30 00", &PS::Baudrate, -100},
+        {"BtEncryption 1", bluetooth('s'), 160902, "37 42 73 31 00", &PS::BtEncryption, 1},
+        {"BtEncryption 2", bluetooth('s'), 160902, "37 42 73 32 00", &PS::BtEncryption, -100},
+        {"BtConnMode 2", bluetooth('c'), 160902, "37 42 63 33 00", &PS::BtConnMode, 2},
+        {"BtConnMode 3", bluetooth('c'), 160902, "37 42 63 34 00", &PS::BtConnMode, -100},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        util.VersionNumber = c.version;
+        util.MsrSetValue = '5';
+        // A record that differs from every value above in the fields read.
+        vmsm.Settings() = PrinterSettings{};
+        vmsm.Msr = 5;
+        vmsm.Sentinel = 1;
+        vmsm.FontType = 1;
+        vmsm.BtConnMode = 1;
+        const PrinterSettings before = vmsm.Settings();
+        Reply(c.reply);
+        const int status = c.read(vmsm);
+        if (c.value == -100) {
+            EXPECT_EQ(status, StatusUnexpectedReply) << c.what;
+            EXPECT_EQ(vmsm.Settings(), before) << c.what;
+            EXPECT_FALSE(Open()) << c.what;
+        } else {
+            EXPECT_EQ(status, StatusOk) << c.what;
+            EXPECT_EQ(vmsm.*c.field, c.value) << c.what;
+            EXPECT_TRUE(Open()) << c.what;
+        }
+        clock.AdvanceMs(3000);
+        os.ClearCalls();
     }
 }
 
@@ -256,6 +352,8 @@ TEST_F(ReplyDecoding, BleCapability)
         {"55 37 21 30 30 30 30 30 30 30 31 00", StatusOk, 1}, // realigned on 37 21
         {"37 21 30 30 30 30 30 30 00", StatusBadBleReply, 9}, // D7 missing
         {"36 21 30 30 30 30 30 30 31 30 00", StatusBadBleReply, 9},
+        {"37 22 30 30 30 30 30 30 31 30 00", StatusBadBleReply, 9}, // not a switch reply
+        {"37 81 30 30 30 30 30 30 31 30 00", StatusBadBleReply, 9}, // a sentinel reply
         {"", StatusBadBleReply, 9},                           // nothing came
     };
     for (const auto& c : cases) {
@@ -318,6 +416,32 @@ TEST_F(ReplyDecoding, Sentinels)
     EXPECT_EQ(vmsm.ReadSentinels(1), StatusUnexpectedReply);
     EXPECT_EQ(vmsm.StartSentinel[0], "A");
     EXPECT_FALSE(Open());
+}
+
+// A sentinel reply is this track's only when its header, its tag and its
+// track digit are all right: each one wrong on its own refuses it.
+TEST_F(ReplyDecoding, SentinelReplyWithOnePartWrong)
+{
+    struct Case {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"header", "38 81 31 41 1F 42 00"},
+        {"tag", "37 21 31 41 1F 42 00"},     // a switch reply
+        {"track", "37 81 32 41 1F 42 00"},   // track 2's reply
+        {"switch reply", "37 21 30 30 30 31 30 31 30 31 00"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(util.link.Connect(), 1);
+        vmsm.StartSentinel[0] = "%";
+        vmsm.EndSentinel[0] = "?";
+        Reply(c.reply);
+        EXPECT_EQ(vmsm.ReadSentinels(1), StatusUnexpectedReply) << c.what;
+        EXPECT_EQ(vmsm.StartSentinel[0], "%") << c.what;
+        EXPECT_EQ(vmsm.EndSentinel[0], "?") << c.what;
+        EXPECT_FALSE(Open()) << c.what;
+        clock.AdvanceMs(3000);
+    }
 }
 
 // The identification replies, and the notice of the setting mode that may
@@ -452,4 +576,19 @@ TEST_F(ReplyDecoding, FontNameKeepsItsHeader)
     Reply("5F 4B 53 43 35 36 30 31 00");
     EXPECT_EQ(util.CheckPrinter(IdStepFontName), StatusOk);
     EXPECT_EQ(util.FontName, "_KSC5601");
+}
+
+// A 37 20 00 that is there before the factory block goes out (a late answer
+// to an earlier begin command) is not the printer's acknowledgement.
+TEST_F(ReplyDecoding, FactoryDefaultTakesNoLeftOverAcknowledgement)
+{
+    os.Deliver(clock.NowMs(), Bytes("37 20 00"));
+    EXPECT_EQ(vmsm.FactoryDefault(), StatusNoReply);
+    EXPECT_FALSE(Open());
+
+    ASSERT_EQ(util.link.Connect(), 1);
+    os.Deliver(clock.NowMs(), Bytes("37 20 00"));
+    os.Deliver(clock.NowMs() + 400, Bytes("37 20 00"));
+    EXPECT_EQ(vmsm.FactoryDefault(), StatusOk);
+    EXPECT_TRUE(Open());
 }

@@ -120,7 +120,8 @@ TEST_F(ReplyHandling, SilentPrinter)
 
 // A reply that is late but comes within the two quiet reads needs no
 // resend; a later one is answered after resends (the printer then answers
-// each copy, and the step still takes the first answer).
+// each copy, the step takes the first answer and reads and drops the
+// answers to the other two copies as they come).
 TEST_F(ReplyHandling, LateReplies)
 {
     Connect();
@@ -133,7 +134,8 @@ TEST_F(ReplyHandling, LateReplies)
     Connect();
     EXPECT_EQ(util.CheckPrinter(IdStepManufacturer), StatusOk);
     EXPECT_EQ(counting.writes, 3);
-    EXPECT_EQ(counting.reads, 5);
+    EXPECT_EQ(counting.reads, 5 + 2);
+    EXPECT_EQ(printer.PendingOutput(), 0u);
     EXPECT_TRUE(Open());
 
     // The switch read waits 150 ms before its first read.
@@ -151,6 +153,148 @@ TEST_F(ReplyHandling, LateReplies)
     EXPECT_EQ(util.CheckPrinter(IdStepVersion), StatusOk);
     EXPECT_EQ(util.VersionNumber, 160902);
     EXPECT_EQ(counting.writes, 1);
+}
+
+// ---------------------------------------------------------------- late answers
+
+namespace {
+
+// Every field a read can fill, the printer's identity included, as
+// "name=value" texts in a fixed order.
+std::vector<std::string> Fields(const CCommonUtil& u, const PrinterSettings& s)
+{
+    std::vector<std::string> f = {
+        "ModelName=" + u.ModelName, "VersionNumber=" + std::to_string(u.VersionNumber),
+        "FontName=" + u.FontName, "MsrSetValue=" + std::to_string(u.MsrSetValue),
+        "Density=" + std::to_string(s.Density), "Speed=" + std::to_string(s.Speed),
+        "LCharMode=" + std::to_string(s.LCharMode), "CodePage=" + std::to_string(s.CodePage),
+        "TimeOff=" + std::to_string(s.TimeOff), "TimeSave=" + std::to_string(s.TimeSave),
+        "Msr=" + std::to_string(s.Msr), "Service=" + std::to_string(s.Service),
+        "BeepLowBat=" + std::to_string(s.BeepLowBat), "BeepPaper=" + std::to_string(s.BeepPaper),
+        "FontType=" + std::to_string(s.FontType), "Sentinel=" + std::to_string(s.Sentinel),
+        "BleMode=" + std::to_string(s.BleMode), "CuttingPosition=" + std::to_string(s.CuttingPosition),
+        "Baudrate=" + std::to_string(s.Baudrate), "Parity=" + std::to_string(s.Parity),
+        "Flowcontrol=" + std::to_string(s.Flowcontrol), "Databit=" + std::to_string(s.Databit),
+        "BleSupport=" + std::to_string(s.BleSupport), "BtConnMode=" + std::to_string(s.BtConnMode),
+        "BtDeviceName=" + s.BtDeviceName, "BtPinCode=" + s.BtPinCode,
+        "BtEncryption=" + std::to_string(s.BtEncryption),
+    };
+    for (int t = 0; t < PrinterSettings::kTracks; ++t)
+        f.push_back("Sentinels" + std::to_string(t + 1) + "=" + s.StartSentinel[t] + "|" + s.EndSentinel[t]);
+    return f;
+}
+
+using ReadOp = std::pair<std::string, std::function<int(CCommonUtil&, CCommonVmsm&)>>;
+
+// The reads of the settings runner, one by one, by family.
+std::vector<ReadOp> ReadsOf(ProtocolFamily family)
+{
+    std::vector<ReadOp> ops;
+    const auto add = [&](std::string name, std::function<int(CCommonUtil&, CCommonVmsm&)> run) {
+        ops.emplace_back(std::move(name), std::move(run));
+    };
+    const auto step = [&](const char* name, int id) { add(name, [id](auto& u, auto&) { return u.CheckPrinter(id); }); };
+    if (family == ProtocolFamily::Standard) {
+        step("model", IdStepModel);
+        step("version", IdStepVersion);
+        for (int n : {1, 2, 3, 5, 6, 7, 8, kSwitchBle})
+            add("switch " + std::to_string(n), [n](auto&, auto& v) { return v.ReadSwitch(n); });
+        add("tear-off", [](auto&, auto& v) { return v.ReadTearOff(); });
+        for (int item = 1; item <= 4; ++item)
+            add("serial " + std::to_string(item), [item](auto&, auto& v) { return v.ReadSerialItem(item); });
+    } else {
+        step("version", IdStepVersion);
+        step("font name", IdStepFontName);
+        step("msr set value", IdStepMsrSetValue);
+        for (int n : {1, 2, 3, 5, 6, 7, 8})
+            add("legacy switch " + std::to_string(n), [n](auto&, auto& v) { return v.ReadSwitchLegacy(n); });
+        for (int item = 1; item <= 4; ++item)
+            add("legacy serial " + std::to_string(item), [item](auto&, auto& v) { return v.ReadSerialItemLegacy(item); });
+    }
+    for (int track = 1; track <= 3; ++track)
+        add("sentinels " + std::to_string(track), [track](auto&, auto& v) { return v.ReadSentinels(track); });
+    if (family == ProtocolFamily::Standard) {
+        add("ble", [](auto&, auto& v) { return v.QueryBle(); });
+        for (char item : {'c', 'd', 'k', 's'})
+            add(std::string("bluetooth ") + item, [item](auto&, auto& v) { return v.QueryBluetooth(item); });
+    }
+    add("manufacturer", [](auto& u, auto&) { return u.CheckPrinter(IdStepManufacturer); });
+    return ops;
+}
+
+} // namespace
+
+// A printer on a slow link answers every read late, after the read has
+// started to send its command again, and then answers each copy. Whatever
+// the delay, every read gives the printer's own values or fails (and then
+// changes nothing); none gives the values of another read's answer. A read
+// that fails closes the link and the next one connects again, as a user
+// would. The printer's switches all differ, so that one switch's answer
+// taken for another gives values of its own.
+TEST_F(ReplyHandling, LateAnswersAreNeverTakenForAnotherRead)
+{
+    struct Printer {
+        sim::Preset preset;
+        ProtocolFamily family;
+    } printers[] = {{sim::Presets::T7From160902(), ProtocolFamily::Standard},
+                    {sim::Presets::Legacy41051(), ProtocolFamily::Legacy}};
+    for (const Printer& p : printers) {
+        Use(p.preset);
+        const std::pair<int, const char*> switches[] = {{1, "00010101"}, {2, "10001100"}, {3, "00000001"},
+                                                        {5, "01100100"}, {6, "11001000"}, {7, "10100000"},
+                                                        {8, "01011010"}, {kSwitchBle, "00000001"}};
+        for (const auto& [n, value] : switches)
+            ASSERT_TRUE(printer.SetSwitchValue(n, value));
+        const char* serial[] = {"19200", "2", "0", "7"};
+        for (int item = 1; item <= 4; ++item)
+            printer.SetSerialItem(item, serial[item - 1]);
+        printer.SetTearOff(300);
+        printer.SetSentinels(1, {"%", "?"});
+        printer.SetSentinels(2, {";", "+"});
+        printer.SetSentinels(3, {"!", "#"});
+        printer.SetBluetoothItem('c', "3");
+
+        // What the printer holds: the first run, without delay.
+        std::vector<std::string> want;
+        for (std::uint32_t delay : {0u, 0u, 200u, 400u, 600u}) {
+            const bool reference = want.empty();
+            printer.faults.replyDelayMs = delay;
+            CCommonUtil u(clock, counting, &resolver);
+            u.ConnectionParams = util.ConnectionParams;
+            u.ApplyConnectionParams();
+            // The model code an earlier identification found, so that the
+            // version is parsed by the printer's rules even when the model
+            // step fails.
+            u.ModelCode = p.family == ProtocolFamily::Standard ? ModelT7 : ModelT5;
+            CCommonVmsm v(&u);
+            int failures = 0;
+            for (const auto& [name, run] : ReadsOf(p.family)) {
+                if (u.link.connected == 0) {
+                    ASSERT_EQ(u.link.Connect(), 1);
+                }
+                const std::vector<std::string> before = Fields(u, v);
+                const int status = run(u, v);
+                const std::vector<std::string> after = Fields(u, v);
+                if (status != StatusOk) {
+                    ++failures;
+                    EXPECT_EQ(after, before) << p.preset.name << ", " << delay << " ms: " << name << " failed";
+                    continue;
+                }
+                if (reference)
+                    continue;
+                for (std::size_t i = 0; i < after.size(); ++i)
+                    EXPECT_TRUE(after[i] == before[i] || after[i] == want[i])
+                        << p.preset.name << ", " << delay << " ms: " << name << " gave " << after[i]
+                        << ", the printer holds " << want[i];
+            }
+            if (reference)
+                want = Fields(u, v);
+            if (delay <= 200) {
+                EXPECT_EQ(failures, 0) << p.preset.name << ", " << delay << " ms";
+            }
+            u.link.Close();
+        }
+    }
 }
 
 // Replies cut into pieces: put together by the identification steps and the

@@ -28,8 +28,9 @@ protected:
 
     // Hex of everything written so far.
     std::string Sent() const { return Hex(os.Written()); }
-    // A reply due at once.
-    void Reply(const std::string& hex) { os.Deliver(clock.NowMs(), Bytes(hex)); }
+    // A reply due just after the next command has gone out (what is there
+    // before a command is dropped as unasked).
+    void Reply(const std::string& hex) { os.Deliver(clock.NowMs() + 1, Bytes(hex)); }
     int Count(const std::string& prefix) const
     {
         return static_cast<int>(std::count_if(os.Calls().begin(), os.Calls().end(), [&](const std::string& c) {

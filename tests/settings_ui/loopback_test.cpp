@@ -10,6 +10,7 @@
 #include "fakes/scripted_message_boxes.h"
 #include "fakes/temp_dir.h"
 #include "find_control.h"
+#include "shell/loopback_window.h"
 #include "link/fake_lister.h"
 #include "link/port_names.h"
 #include "link/usb_fake_printers.h"
@@ -67,10 +68,7 @@ protected:
             return dlg.exec(); // the runner, on Qt's timers
         };
         window->toolStarts.settingsEditor = [this](CVellUtilityDlg&) { tool->Run(window.get()); };
-        window->show();
-        window->findChild<QComboBox*>(QStringLiteral("interfaceList"))->setCurrentIndex(PortTcpIp);
-        window->findChild<IpAddressEdit*>(QStringLiteral("ipAddressEdit"))->SetAddress(QStringLiteral("127.0.0.1"));
-        window->findChild<QLineEdit*>(QStringLiteral("tcpPortEdit"))->setText(QString::number(sim->Port()));
+        test::ShowPointedAtLoopback(*window, sim->Port());
     }
     void PressVmsmButton()
     {

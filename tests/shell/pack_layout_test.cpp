@@ -2,6 +2,9 @@
 // is given less room than its text needs. The layouts grow with the texts,
 // so a longer translation must never be cut off.
 #include "firmware/cfirmwaredn_dlg.h"
+#include "nv/cnv_addr_dlg.h"
+#include "nv/cnv_dlg.h"
+#include "nv/common_nv.h"
 #include "settings_ui/cdlg_msr_advance.h"
 #include "settings_ui/cdlg_vmsm.h"
 #include "settings_ui/cdlg_vmsm_tab1.h"
@@ -145,6 +148,18 @@ TEST_P(PackLayout, NoTextIsCutOff)
     {
         CDlg_MsrAdvance sentinels;
         ExpectEverythingFits(&sentinels, "MSR sentinels");
+    }
+    {
+        CCommonNv nv;
+        NvManagerSeams nvSeams;
+        nvSeams.store = &store;
+        CNVDlg manager(nv, nullptr, nvSeams);
+        manager.Open();
+        ExpectEverythingFits(&manager, "NV image manager");
+    }
+    {
+        CNvAddrDlg address({});
+        ExpectEverythingFits(&address, "NV address");
     }
 }
 
