@@ -51,6 +51,14 @@ enum class NvRunText {
     PrintAll,
     PrintSelected,
     WaitingForDownload, // a cancel waits for the download command to end
+    // Only the handheld's steps show or leave these; the desktop's lookup
+    // gives "" for the captions and its write failure for DownloadWriteFailed.
+    OpeningPort,         // after connecting
+    CheckingPrinter,     // around the model and version checks
+    VersionFailed,       // the firmware version could not be read
+    ReadingAddresses,    // the key-code list was read
+    DownloadStart,       // the download begins
+    DownloadWriteFailed, // a write of the download failed
 };
 
 // The English text, as translated by the installed language pack.
@@ -72,6 +80,12 @@ std::string NvRunTextOf(NvRunText text);
 // Each event stops its timer, performs its step (the printer calls block
 // until they end) and starts the next timer or ends. A failure replaces the
 // message and ends cancelled; nothing is retried.
+//
+// The NV object's edition chooses the start step and the captions: the
+// desktop confirms the manufacturer (GS I B) and captions only some steps;
+// the handheld checks the model (GS I C) and reads the firmware version
+// (GS I A), and captions every advance of the bar. Everything else, the
+// progress amounts, the pauses and the pieces, is the same.
 //
 // Cancel from the user (RequestCancel) stops between steps, with one
 // exception: a printer command must never be left half sent. A key-code item
@@ -150,9 +164,13 @@ private:
     void StepFinish();
 
     bool Numbered() const;
+    bool Handheld() const;
     // One progress step per n, each shown and followed by pauseMs.
     void Step(int n, int pauseMs = kAdvancePauseMs);
     void StepWithText(int n, NvRunText text, int pauseMs);
+    // A step that only the handheld captions: with the text there, without
+    // a caption on the desktop.
+    void StepCaptionedOnHandheld(int n, NvRunText text, int pauseMs = kAdvancePauseMs);
     void Status(const std::string& text);
     bool Succeeded(int status, NvRunText failure);
     void Next(int id, int delayMs = kStepDelayMs);
