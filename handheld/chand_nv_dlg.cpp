@@ -308,7 +308,9 @@ void CHandNvDlg::OnDownload()
     std::vector<const NvDownloadItem*> items;
     for (const auto& item : nv_.downloadItems)
         items.push_back(item.get());
-    if (RunOperation(NvDownload, {}, 0, items)) {
+    // The download identifies the printer again: it must still be of the
+    // family the items were built for.
+    if (RunOperation(NvDownload, {}, 0, items, Numbered())) {
         nv_.imageCount = static_cast<std::int32_t>(items.size());
         RegWriteDword(Store(), kNvKey, kNvCountValue, static_cast<std::uint32_t>(nv_.imageCount));
     }
@@ -374,7 +376,7 @@ void CHandNvDlg::OnRemoveAll()
 }
 
 bool CHandNvDlg::RunOperation(int operation, const std::string& address, int line,
-                              std::vector<const NvDownloadItem*> items)
+                              std::vector<const NvDownloadItem*> items, std::optional<bool> itemsNumbered)
 {
     CHandNvProDlg runner(this, seams_.timers);
     runner.operation = operation;
@@ -382,6 +384,7 @@ bool CHandNvDlg::RunOperation(int operation, const std::string& address, int lin
     runner.address = address;
     runner.selectedLine = line;
     runner.downloadList = std::move(items);
+    runner.itemsNumbered = itemsNumbered;
     if (Exec(runner) == QDialog::Accepted)
         return true;
     Tell(QString::fromStdString(runner.Message()), kUtilityCaption);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ private:
     // Runs one NV operation; true when it ended OK, else its message was
     // shown.
     bool RunOperation(int operation, const std::string& address = {}, int line = 0,
-                      std::vector<const NvDownloadItem*> items = {});
+                      std::vector<const NvDownloadItem*> items = {}, std::optional<bool> itemsNumbered = {});
     // The selected address and its line, or false after "Please select
     // address!".
     bool SelectedAddress(std::string& address, int& line);

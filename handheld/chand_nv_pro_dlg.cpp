@@ -90,6 +90,7 @@ void CHandNvProDlg::Begin()
     steps_->keyCode = address;
     steps_->selectedIndex = selectedLine;
     steps_->downloadList = downloadList;
+    steps_->itemsNumbered = itemsNumbered;
     bar_->setValue(0);
     steps_->Start();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     std::string address;
     int selectedLine = 0;
     std::vector<const NvDownloadItem*> downloadList;
+    // For 1003: the family the items were built for (see NvOperationSteps).
+    std::optional<bool> itemsNumbered;
 
     int Progress() const { return steps_ ? steps_->Progress() : 0; }
     std::string Message() const;

@@ -26,6 +26,9 @@ std::string HandNvRunText(NvRunText text)
     case NvRunText::PrintAll: return "Print All NV image";
     case NvRunText::PrintSelected: return "Print selected NV Image";
     case NvRunText::WaitingForDownload: return "Stopping once the printer has the whole download...";
+    case NvRunText::FamilyChanged:
+        return "The printer uses other NV commands than the images were prepared for.\r\n"
+               "Nothing was sent; please download again.";
     }
     return {};
 }

@@ -73,6 +73,7 @@ std::string NvRunTextOf(NvRunText text)
     case NvRunText::VersionFailed:
     case NvRunText::ReadingAddresses:
     case NvRunText::DownloadStart:
+    case NvRunText::FamilyChanged:
         return {}; // the desktop's steps neither show nor leave these
     }
     return {};
@@ -322,6 +323,10 @@ void NvOperationSteps::StepDeleteAll()
 
 void NvOperationSteps::StepDownload()
 {
+    if (itemsNumbered && *itemsNumbered != Numbered()) {
+        Fail(NvRunText::FamilyChanged);
+        return;
+    }
     StepCaptionedOnHandheld(kOperationProgress, NvRunText::DownloadStart);
     std::uint64_t total = 0;
     for (const NvDownloadItem* item : downloadList)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ enum class NvRunText {
     ReadingAddresses,    // the key-code list was read
     DownloadStart,       // the download begins
     DownloadWriteFailed, // a write of the download failed
+    FamilyChanged,       // the printer found at the start is not of the items' family
 };
 
 // The English text, as translated by the installed language pack.
@@ -132,6 +134,11 @@ public:
     int selectedIndex = 0;
     // For 1003: the items to send, in order (owned by the NV object).
     std::vector<const NvDownloadItem*> downloadList;
+    // For 1003, when the start step identifies the printer afresh: the
+    // family the items were built for. A printer of the other family (a
+    // different printer attached since) ends the run before anything is
+    // sent, since its commands would take the items for something else.
+    std::optional<bool> itemsNumbered;
 
     // Starts timer 1; an unknown operation ends cancelled at once.
     void Start();

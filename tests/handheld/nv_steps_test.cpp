@@ -85,10 +85,12 @@ public:
     }
     ~HandNvRunner() override { RegistryStore::ResetDefault(RegistryStore::DefaultPath()); }
 
+    // The handheld identifies only ZMP-T7 printers; one whose firmware is
+    // dated 2005-01-01 has the version 50101, in the numbered family.
     void UseNumbered()
     {
-        printer.SetIdentity(sim::Presets::Legacy21021().identity);
-        util.VersionNumber = 21021;
+        printer.SetFirmwareText("_ZMP-T7 V1.00 010105");
+        util.VersionNumber = 50101;
     }
     // The link open and the printer identified, as after the first run.
     void AlreadyChecked()
@@ -326,6 +328,20 @@ TEST_F(HandNvRunner, NumberedDownloadAnnouncesTheTotalAndSendsItemsAt384Dots)
                           " 01 08 00 04 00 31 FF AA FF AA");
     ASSERT_EQ(printer.NumberedImages().size(), 2u);
     EXPECT_EQ(printer.NumberedImages()[0].width, 384);
+}
+
+TEST_F(HandNvRunner, ItemsBuiltForTheOtherFamilyAreNotSentAfterThePrinterIsIdentifiedAgain)
+{
+    AddImage("a.bmp", 8, 4);
+    ASSERT_EQ(nv.BuildNumberedItem(*nv.images[0]), 0);
+    Make(NvDownload);
+    steps->itemsNumbered = true; // built for a numbered printer; a ZMP-T7 answers
+    steps->Start();
+    timers.RunUntilIdle();
+    EXPECT_TRUE(EndedCancelled());
+    EXPECT_EQ(steps->Message(), "The printer uses other NV commands than the images were prepared for.\r\n"
+                                "Nothing was sent; please download again.");
+    EXPECT_EQ(Sent(), kProbe + " " + kModel + " " + kVersion);
 }
 
 TEST_F(HandNvRunner, AnItemOfAHundredBytesOutOfThreeHundredAdvancesTheBarByTwentyThree)
