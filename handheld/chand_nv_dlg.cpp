@@ -108,21 +108,22 @@ void CHandNvDlg::BuildControls()
     QBoxLayout* body = SmallScreenLayout(this, bottom);
     body->addWidget(imageLabel);
     body->addWidget(imageList_);
+    // Two buttons a row, so that a screen 240 dots wide shows them whole.
     auto* imageButtons = new QGridLayout;
     imageButtons->addWidget(addButton_, 0, 0);
     imageButtons->addWidget(removeImageButton_, 0, 1);
-    imageButtons->addWidget(resetButton_, 0, 2);
-    imageButtons->addWidget(autoAddressing_, 1, 0, 1, 2);
-    imageButtons->addWidget(downloadButton_, 1, 2);
+    imageButtons->addWidget(resetButton_, 1, 0);
+    imageButtons->addWidget(downloadButton_, 1, 1);
+    imageButtons->addWidget(autoAddressing_, 2, 0, 1, 2);
     body->addLayout(imageButtons);
     body->addWidget(addressLabel);
     body->addWidget(addressList_);
     auto* addressButtons = new QGridLayout;
     addressButtons->addWidget(refreshButton_, 0, 0);
-    addressButtons->addWidget(printAllButton_, 0, 1);
-    addressButtons->addWidget(printButton_, 0, 2);
-    addressButtons->addWidget(removeAddressButton_, 1, 0);
-    addressButtons->addWidget(removeAllButton_, 1, 1, 1, 2);
+    addressButtons->addWidget(printButton_, 0, 1);
+    addressButtons->addWidget(printAllButton_, 1, 0);
+    addressButtons->addWidget(removeAddressButton_, 1, 1);
+    addressButtons->addWidget(removeAllButton_, 2, 0, 1, 2);
     body->addLayout(addressButtons);
 
     connect(addButton_, &QPushButton::clicked, this, &CHandNvDlg::OnAddImage);
