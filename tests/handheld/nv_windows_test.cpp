@@ -262,6 +262,29 @@ TEST_F(HandNvWindow, ReloadSplitsAtTheLastCommaAndTheClosingWritesTheListBack)
 // 832: a 1000 x 600 image takes 104 x 600 = 62400 bytes and only four fit
 // the 262144-byte NV area. Numbered items are built at 384 dots: 48 x 600
 // = 28800 bytes each, and all five fit.
+// A damaged list: what can be read is kept, nothing crashes, and the
+// closing writes a sound list back.
+TEST_F(HandNvWindow, ADamagedStoredListKeepsWhatLoadsUpToTheFirstValueThatIsNoText)
+{
+    const std::string plain = Image("plain.bmp");
+    StoreImage(1, plain + ",250");   // brightness beyond 100: 100
+    StoreImage(2, plain + ",x7");    // no number: 0
+    StoreImage(3, ",050");           // no path: left out
+    ASSERT_EQ(RegWriteDword(RegistryStore::Default(), kNvKey, StoredImageName(4), 7), 1); // no text: the end
+    StoreImage(5, plain + ",010");
+    Open();
+    ASSERT_EQ(nv.images.size(), 2u);
+    EXPECT_EQ(nv.images[0]->brightness, 100u);
+    EXPECT_EQ(nv.images[1]->brightness, 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+    window->accept();
+    EXPECT_EQ(Stored(1), plain + ",100");
+    EXPECT_EQ(Stored(2), plain + ",000");
+    EXPECT_EQ(Stored(3), "<none>");
+    std::uint32_t leftOver = 0;
+    EXPECT_EQ(RegReadDword(RegistryStore::Default(), kNvKey, StoredImageName(4), leftOver), 0);
+}
+
 TEST_F(HandNvWindow, TheCapacityCountsEachImageAtTheWidthItsItemIsBuiltWith)
 {
     const std::string big = Image("big.bmp", 1000, 600);
