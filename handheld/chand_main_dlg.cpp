@@ -44,10 +44,12 @@ CHandMainDlg::CHandMainDlg(const HandServices& services, QWidget* parent)
       printer_(services.clock, services.os, &services.resolver),
       vmsm_(&printer_, Edition::Handheld),
       wizard_(printer_, vmsm_),
+      nvManager_(printer_, nv_),
       icon_(QStringLiteral(":/tessaly/tessaly-hand.png"))
 {
     setObjectName(QStringLiteral("CHandMainDlg"));
     wizard_.seams.store = &services_.store;
+    nvManager_.seams.store = &services_.store;
     BuildControls();
     Initialise();
 }
@@ -251,8 +253,7 @@ void CHandMainDlg::OnVmsmManager()
 void CHandMainDlg::OnNvManager()
 {
     HandOff();
-    MessageBoxes::Current().Show(this, tr("The NV image manager is not part of this version yet."),
-                                 QStringLiteral("NV Manager Utility"), MessageBoxes::Information);
+    nvManager_.Start(this);
 }
 
 // The setting is saved on Exit. When it cannot be (another program holds

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "handheld/hand_communication_setting.h"
+#include "handheld/hand_nv_manager.h"
 #include "handheld/hand_vmsm_wizard.h"
 #include "protocol/common_util.h"
+#include "nv/common_nv.h"
 #include "protocol/common_vmsm.h"
 
 #include <QDialog>
@@ -47,8 +49,8 @@ struct HandServices {
 // The main window of tessaly-hand: how the printer is reached (a COM port,
 // serial cable or Bluetooth serial port, or TCP/IP), remembered in the
 // handheld's store on "Exit", and the buttons that start the settings
-// wizard and the NV image manager. It owns the program's one printer object
-// and settings record.
+// wizard and the NV image manager. It owns the program's one printer object,
+// settings record and NV object.
 class CHandMainDlg final : public QDialog {
     Q_OBJECT
 
@@ -69,6 +71,8 @@ public:
     CCommonUtil& Printer() { return printer_; }
     CCommonVmsm& Record() { return vmsm_; }
     HandVmsmWizard& Wizard() { return wizard_; }
+    CCommonNv& Nv() { return nv_; }
+    HandNvManager& NvManager() { return nvManager_; }
     const HandCommunicationSetting& Setting() const { return setting_; }
 
 protected:
@@ -87,6 +91,8 @@ private:
     CCommonUtil printer_;
     CCommonVmsm vmsm_;
     HandVmsmWizard wizard_;
+    CCommonNv nv_{NvEdition::Handheld};
+    HandNvManager nvManager_;
     HandCommunicationSetting setting_;
     QIcon icon_;
 

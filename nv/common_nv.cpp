@@ -449,11 +449,19 @@ void CCommonNv::RemoveAllImages()
 
 // ---- Conversion ---------------------------------------------------------------------
 
+// Each image is counted against the NV area at the width its item will be
+// built with: key-code items up to the full 832 dots, the handheld's
+// numbered items up to 384. (Counting a handheld key-code image at the
+// printer's paper width, 576 or 384 dots, would let the list take more than
+// the NV area holds once the items are built at 832.)
+std::uint32_t CCommonNv::BuildWidth(bool numbered) const
+{
+    return edition_ == NvEdition::Handheld && numbered ? kHandheldWidth : kFullPrintWidth;
+}
+
 std::uint32_t CCommonNv::EntryWidthLimit() const
 {
-    if (edition_ == NvEdition::Desktop)
-        return kFullPrintWidth;
-    return printer != nullptr && printer->ModelCode == ModelT7 ? kHandheldT7Width : kHandheldWidth;
+    return BuildWidth(printer != nullptr && UsesNumberedNvCommands(printer->VersionNumber));
 }
 
 std::unique_ptr<NvImageEntry> CCommonNv::CreateImageEntry(int number, const std::string& path,
@@ -486,7 +494,7 @@ int CCommonNv::ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::
     if (!image)
         return kNvFileNotLoadable;
     const std::uint32_t size = EntrySizeFor(static_cast<std::uint32_t>(image->width()),
-                                            static_cast<std::uint32_t>(image->height()), EntryWidthLimit());
+                                            static_cast<std::uint32_t>(image->height()), widthLimit);
     const bool listed = std::any_of(images.begin(), images.end(), [&entry](const auto& e) { return e.get() == &entry; });
     const std::uint64_t others = std::uint64_t(TotalImageBytes()) - (listed ? entry.size : 0);
     if (others + size > kNvCapacityBytes)
@@ -507,7 +515,7 @@ int CCommonNv::ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::
 int CCommonNv::BuildKeyCodeItem(NvImageEntry& entry, const std::string& keyCode)
 {
     NvRasterImage raster;
-    const int status = ConvertEntry(entry, kFullPrintWidth, kMaxKeyCodeDataBytes, raster);
+    const int status = ConvertEntry(entry, BuildWidth(false), kMaxKeyCodeDataBytes, raster);
     if (status != StatusOk)
         return status;
     // A missing key-code character counts as byte 00.
@@ -522,9 +530,8 @@ int CCommonNv::BuildKeyCodeItem(NvImageEntry& entry, const std::string& keyCode)
 
 int CCommonNv::BuildNumberedItem(NvImageEntry& entry)
 {
-    const std::uint32_t widthLimit = edition_ == NvEdition::Handheld ? kHandheldWidth : kFullPrintWidth;
     NvRasterImage raster;
-    const int status = ConvertEntry(entry, widthLimit, 0xFFFFFFFFu, raster);
+    const int status = ConvertEntry(entry, BuildWidth(true), 0xFFFFFFFFu, raster);
     if (status != StatusOk)
         return status;
     auto item = std::make_unique<NvDownloadItem>();

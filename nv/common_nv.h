@@ -121,6 +121,9 @@ private:
     KeyCodeReply CollectKeyCodeReply(std::uint64_t deadlineMs, const std::string& askAgain);
     int ConvertEntry(NvImageEntry& entry, std::uint32_t widthLimit, std::uint32_t maxDataBytes,
                      NvRasterImage& raster);
+    // The width an item is built with, in the given family, and the one an
+    // entry's size is counted at (the printer's family now).
+    std::uint32_t BuildWidth(bool numbered) const;
     std::uint32_t EntryWidthLimit() const;
 
     NvEdition edition_;

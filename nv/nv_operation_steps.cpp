@@ -66,6 +66,15 @@ std::string NvRunTextOf(NvRunText text)
         return Translated(QT_TRANSLATE_NOOP("CNvProDlg", "Print selected NV image..."));
     case NvRunText::WaitingForDownload:
         return Translated(QT_TRANSLATE_NOOP("CNvProDlg", "Stopping once the printer has the whole download..."));
+    case NvRunText::DownloadWriteFailed:
+        return NvRunTextOf(NvRunText::WriteFailed);
+    case NvRunText::OpeningPort:
+    case NvRunText::CheckingPrinter:
+    case NvRunText::VersionFailed:
+    case NvRunText::ReadingAddresses:
+    case NvRunText::DownloadStart:
+    case NvRunText::FamilyChanged:
+        return {}; // the desktop's steps neither show nor leave these
     }
     return {};
 }
@@ -172,6 +181,11 @@ bool NvOperationSteps::Numbered() const
     return UsesNumberedNvCommands(util_->VersionNumber);
 }
 
+bool NvOperationSteps::Handheld() const
+{
+    return nv_.Edition() == NvEdition::Handheld;
+}
+
 void NvOperationSteps::Step(int n, int pauseMs)
 {
     for (int i = 0; i < n; ++i) {
@@ -184,6 +198,13 @@ void NvOperationSteps::Step(int n, int pauseMs)
 void NvOperationSteps::StepWithText(int n, NvRunText text, int pauseMs)
 {
     Status(text_(text));
+    Step(n, pauseMs);
+}
+
+void NvOperationSteps::StepCaptionedOnHandheld(int n, NvRunText text, int pauseMs)
+{
+    if (Handheld())
+        Status(text_(text));
     Step(n, pauseMs);
 }
 
@@ -231,15 +252,30 @@ void NvOperationSteps::StepStart()
             Fail(NvRunText::PortOpenError);
             return;
         }
-        Step(kConnectProgress);
+        StepCaptionedOnHandheld(kConnectProgress, NvRunText::OpeningPort);
     }
     if (nv_.printerChecked == 0) {
-        Step(kCheckProgress);
-        if (util_->CheckPrinter(IdStepManufacturer) != StatusOk) {
-            Fail(NvRunText::ModelNotMatched);
-            return;
+        if (Handheld()) {
+            // The handheld identifies the printer by its model and reads its
+            // firmware version, which decides the command family.
+            if (util_->CheckPrinter(IdStepModel) != StatusOk) {
+                Fail(NvRunText::ModelNotMatched);
+                return;
+            }
+            StepWithText(kCheckProgress, NvRunText::CheckingPrinter, kAdvancePauseMs);
+            if (util_->CheckPrinter(IdStepVersion) != StatusOk) {
+                Fail(NvRunText::VersionFailed);
+                return;
+            }
+            StepWithText(kCheckProgress, NvRunText::CheckingPrinter, kAdvancePauseMs);
+        } else {
+            Step(kCheckProgress);
+            if (util_->CheckPrinter(IdStepManufacturer) != StatusOk) {
+                Fail(NvRunText::ModelNotMatched);
+                return;
+            }
+            Step(kCheckProgress);
         }
-        Step(kCheckProgress);
         nv_.printerChecked = 1;
     }
     Next(operation_);
@@ -254,13 +290,13 @@ void NvOperationSteps::StepReadKeyCodes()
         Fail(NvRunText::ReadAddressFailed);
         return;
     }
-    Step(kReadProgress);
+    StepCaptionedOnHandheld(kReadProgress, NvRunText::ReadingAddresses);
     Next(TimerFinish);
 }
 
 void NvOperationSteps::StepDeleteOne()
 {
-    Step(kOperationProgress);
+    StepCaptionedOnHandheld(kOperationProgress, NvRunText::DeleteSelected);
     if (Numbered()) {
         Fail(NvRunText::NotSupported);
         return;
@@ -273,7 +309,7 @@ void NvOperationSteps::StepDeleteOne()
 
 void NvOperationSteps::StepDeleteAll()
 {
-    Step(kOperationProgress);
+    StepCaptionedOnHandheld(kOperationProgress, NvRunText::DeleteAll);
     if (Numbered()) {
         if (!Succeeded(nv_.DeleteAllNumbered(), NvRunText::WriteFailed))
             return;
@@ -287,7 +323,11 @@ void NvOperationSteps::StepDeleteAll()
 
 void NvOperationSteps::StepDownload()
 {
-    Step(kOperationProgress);
+    if (itemsNumbered && *itemsNumbered != Numbered()) {
+        Fail(NvRunText::FamilyChanged);
+        return;
+    }
+    StepCaptionedOnHandheld(kOperationProgress, NvRunText::DownloadStart);
     std::uint64_t total = 0;
     for (const NvDownloadItem* item : downloadList)
         total += item->Length();
@@ -297,7 +337,7 @@ void NvOperationSteps::StepDownload()
     if (Numbered()) {
         interval_ = kNumberedItemIntervalMs;
         if (!Succeeded(nv_.BeginNumberedDownload(static_cast<std::uint32_t>(downloadList.size()), total_),
-                       NvRunText::WriteFailed))
+                       NvRunText::DownloadWriteFailed))
             return;
         // The printer now takes every following byte as image data until
         // the announced length has arrived.
@@ -331,7 +371,7 @@ void NvOperationSteps::SendPiece()
 {
     const NvDownloadItem& item = *downloadList[cursor_];
     const std::uint32_t length = item.Length();
-    if (!Succeeded(nv_.SendItemPiece(item, pieceOffset_), NvRunText::WriteFailed))
+    if (!Succeeded(nv_.SendItemPiece(item, pieceOffset_), NvRunText::DownloadWriteFailed))
         return;
     // The item's share of the bar, k = length / total x 70 in single
     // precision, truncated; each piece moves it by the part it carried.
@@ -366,7 +406,7 @@ void NvOperationSteps::SendPiece()
 
 void NvOperationSteps::StepPrintAll()
 {
-    Step(kOperationProgress);
+    StepCaptionedOnHandheld(kOperationProgress, NvRunText::PrintAll);
     const int status = Numbered() ? nv_.PrintAllNumbers() : nv_.PrintAllKeyCodes();
     if (!Succeeded(status, NvRunText::WriteFailed))
         return;
@@ -376,7 +416,7 @@ void NvOperationSteps::StepPrintAll()
 
 void NvOperationSteps::StepPrintOne()
 {
-    Step(kOperationProgress);
+    StepCaptionedOnHandheld(kOperationProgress, NvRunText::PrintSelected);
     const int status = Numbered() ? nv_.PrintNumber(selectedIndex) : nv_.PrintKeyCode(keyCode);
     if (!Succeeded(status, NvRunText::WriteFailed))
         return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ enum class NvRunText {
     PrintAll,
     PrintSelected,
     WaitingForDownload, // a cancel waits for the download command to end
+    // Only the handheld's steps show or leave these; the desktop's lookup
+    // gives "" for the captions and its write failure for DownloadWriteFailed.
+    OpeningPort,         // after connecting
+    CheckingPrinter,     // around the model and version checks
+    VersionFailed,       // the firmware version could not be read
+    ReadingAddresses,    // the key-code list was read
+    DownloadStart,       // the download begins
+    DownloadWriteFailed, // a write of the download failed
+    FamilyChanged,       // the printer found at the start is not of the items' family
 };
 
 // The English text, as translated by the installed language pack.
@@ -72,6 +82,12 @@ std::string NvRunTextOf(NvRunText text);
 // Each event stops its timer, performs its step (the printer calls block
 // until they end) and starts the next timer or ends. A failure replaces the
 // message and ends cancelled; nothing is retried.
+//
+// The NV object's edition chooses the start step and the captions: the
+// desktop confirms the manufacturer (GS I B) and captions only some steps;
+// the handheld checks the model (GS I C) and reads the firmware version
+// (GS I A), and captions every advance of the bar. Everything else, the
+// progress amounts, the pauses and the pieces, is the same.
 //
 // Cancel from the user (RequestCancel) stops between steps, with one
 // exception: a printer command must never be left half sent. A key-code item
@@ -118,6 +134,11 @@ public:
     int selectedIndex = 0;
     // For 1003: the items to send, in order (owned by the NV object).
     std::vector<const NvDownloadItem*> downloadList;
+    // For 1003, when the start step identifies the printer afresh: the
+    // family the items were built for. A printer of the other family (a
+    // different printer attached since) ends the run before anything is
+    // sent, since its commands would take the items for something else.
+    std::optional<bool> itemsNumbered;
 
     // Starts timer 1; an unknown operation ends cancelled at once.
     void Start();
@@ -150,9 +171,13 @@ private:
     void StepFinish();
 
     bool Numbered() const;
+    bool Handheld() const;
     // One progress step per n, each shown and followed by pauseMs.
     void Step(int n, int pauseMs = kAdvancePauseMs);
     void StepWithText(int n, NvRunText text, int pauseMs);
+    // A step that only the handheld captions: with the text there, without
+    // a caption on the desktop.
+    void StepCaptionedOnHandheld(int n, NvRunText text, int pauseMs = kAdvancePauseMs);
     void Status(const std::string& text);
     bool Succeeded(int status, NvRunText failure);
     void Next(int id, int delayMs = kStepDelayMs);

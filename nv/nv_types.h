@@ -11,9 +11,9 @@ namespace tessaly {
 inline constexpr std::uint32_t kNvCapacityBytes = 262144;
 // The full print width in dots; wider bitmaps are scaled down to it.
 inline constexpr std::uint32_t kFullPrintWidth = 832;
-// The handheld's widths: the entry size of a ModelT7 printer, the entry size
-// of every other model, and the width of a numbered item.
-inline constexpr std::uint32_t kHandheldT7Width = 576;
+// The handheld's numbered items are 384 dots wide at most; its key-code
+// items keep the full print width. Each image is counted at the width its
+// item is built with.
 inline constexpr std::uint32_t kHandheldWidth = 384;
 // The key-code define command carries p = data length + 11 in 16 bits, so one
 // image can hold at most 65535 - 11 data bytes (630 rows at 832 dots).

@@ -1,11 +1,13 @@
-// The handheld settings wizard end to end: the main window's "Virtual
-// Memory Switch Manager" over real loopback TCP against the
-// tessaly-printer-sim program, on real time and Qt's own timers. The pages
-// are answered by a script; the printer's state is read from the program's
-// state file after it stopped.
+// The handheld settings wizard and NV image manager end to end: the main
+// window's "Virtual Memory Switch Manager" and "NV Manager" over real
+// loopback TCP against the tessaly-printer-sim program, on real time and
+// Qt's own timers. The pages and the manager are worked by a script; the
+// printer's state is read from the program's state file after it stopped.
 #include "handheld/chand_main_dlg.h"
+#include "handheld/chand_nv_dlg.h"
 #include "handheld/chand_status_dlg.h"
 
+#include "../nv/bmp_fixtures.h"
 #include "fakes/scripted_message_boxes.h"
 #include "fakes/sim_process.h"
 #include "fakes/temp_dir.h"
@@ -14,10 +16,13 @@
 #include "settings_ui/find_control.h"
 #include "sim/printer_state.h"
 #include "support/registry.h"
+#include "support/registry_utf16.h"
+#include "nv/common_nv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -165,6 +170,64 @@ TEST_F(HandWizardOverLoopback, APrinterThatDropsTheConnectionMidWriteIsReportedA
     EXPECT_EQ(window->Printer().link.connected, 0);
     std::uint32_t density = 0;
     EXPECT_EQ(RegReadDword(store, kTessalyKey, "Density", density), 0);
+}
+
+// ---- NV image manager ----------------------------------------------------------
+
+using HandNvOverLoopback = HandWizardOverLoopback;
+
+TEST_F(HandNvOverLoopback, TwoImagesDownloadedAreListedOnePrintedAndAllDeleted)
+{
+    StartPrinter({"--preset", "t7-160902", "--log", dir.File("printer.log")});
+    OpenMainWindow();
+    const std::string first = dir.File("logo.bmp");
+    const std::string second = dir.File("stamp.bmp");
+    test::WriteSolidBmp24(first, 64, 16, 0x000000);
+    test::WriteSolidBmp24(second, 40, 8, 0x000000);
+
+    QStringList listed;
+    QStringList afterRemoveAll;
+    window->NvManager().seams.exec = [&](QDialog& dlg) {
+        auto* manager = qobject_cast<CHandNvDlg*>(&dlg);
+        if (!manager)
+            return dlg.exec(); // the progress dialogs, on Qt's timers
+        manager->show();
+        manager->AddFile(QString::fromStdString(first));
+        manager->AddFile(QString::fromStdString(second));
+        ByLabel<QCheckBox>(manager, QStringLiteral("Auto addressing"))->click();
+        manager->findChild<QPushButton*>(QStringLiteral("downloadButton"))->click();
+        for (int i = 0; i < manager->AddressList()->count(); ++i)
+            listed << manager->AddressList()->item(i)->text();
+        manager->AddressList()->setCurrentRow(0);
+        manager->findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+        manager->findChild<QPushButton*>(QStringLiteral("removeAllButton"))->click();
+        for (int i = 0; i < manager->AddressList()->count(); ++i)
+            afterRemoveAll << manager->AddressList()->item(i)->text();
+        QTest::mouseClick(ByLabel<QPushButton>(manager, QStringLiteral("Exit")), Qt::LeftButton);
+        return manager->result();
+    };
+    QTest::mouseClick(ByLabel<QPushButton>(window.get(), QStringLiteral("NV Manager")), Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown[0].text.toStdString());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("10"), QStringLiteral("11")}));
+    EXPECT_TRUE(afterRemoveAll.isEmpty());
+    EXPECT_EQ(window->Printer().link.connected, 0);
+    // The list stays for the next opening, in the handheld's store.
+    std::string stored;
+    EXPECT_EQ(RegReadWideString(store, kNvKey, "image002", stored), 1);
+    EXPECT_EQ(stored, second + ",000");
+
+    const sim::PrinterState state = StoppedPrinterState();
+    EXPECT_TRUE(state.keyCodeImages.empty());
+    std::ifstream in(dir.File("printer.log"));
+    std::stringstream log;
+    log << in.rdbuf();
+    const std::string text = log.str();
+    EXPECT_NE(text.find("Define NV image: key code \"10\", 64 x 16 dots"), std::string::npos) << text;
+    EXPECT_NE(text.find("Define NV image: key code \"11\", 40 x 8 dots"), std::string::npos);
+    EXPECT_NE(text.find("Print NV image: key code \"10\", scale 1 x 1"), std::string::npos);
+    EXPECT_EQ(text.find("Print NV image: key code \"11\""), std::string::npos);
+    EXPECT_NE(text.find("Delete all NV images: 2 deleted"), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // has touch-sized controls and names each control by its visible label.
 #include "handheld/chand_main_dlg.h"
 #include "handheld/chand_msr_dlg.h"
+#include "handheld/chand_nv_addr_dlg.h"
+#include "handheld/chand_nv_dlg.h"
+#include "handheld/chand_nv_pro_dlg.h"
 #include "handheld/chand_status_dlg.h"
 #include "handheld/chand_step_dlgs.h"
 #include "handheld/hand_ui.h"
@@ -488,7 +491,12 @@ TEST(HandWindows, EveryWindowFitsASmallScreenWithTouchSizedNamedControls)
     CHandStep5Dlg p5;
     CHandMsrDlg msr;
     CHandStatusDlg status;
-    for (QWidget* w : std::initializer_list<QWidget*>{&main, &p1, &p2, &p3, &p4, &p5, &msr, &status}) {
+    CHandNvDlg nvManager(main.Nv(), nullptr, HandNvSeams{nullptr, {}, &store});
+    nvManager.Open();
+    CHandNvAddrDlg nvAddress({});
+    CHandNvProDlg nvProgress;
+    for (QWidget* w : std::initializer_list<QWidget*>{&main, &p1, &p2, &p3, &p4, &p5, &msr, &status, &nvManager,
+                                                      &nvAddress, &nvProgress}) {
         SCOPED_TRACE(w->objectName().toStdString());
         CheckFits(w);
         CheckControls(w);

@@ -282,7 +282,11 @@ TEST_F(ConversionTest, ImagesThatScaleToNoRowsAreRefused)
     EXPECT_TRUE(nv.downloadItems.empty());
 }
 
-TEST_F(ConversionTest, HandheldWidthLimits)
+// The handheld counts each image at the width its item is built with:
+// key-code items keep the full 832 dots, numbered items are 384 wide. The
+// printer's model (a ModelT7 prints 576 dots) does not change what is built,
+// so it does not change what is counted.
+TEST_F(ConversionTest, HandheldCountsEachImageAtTheWidthItsItemIsBuiltWith)
 {
     test::WriteSolidBmp24(dir.File("h.bmp"), 1000, 10, kBlack);
     VirtualClock clock;
@@ -290,17 +294,35 @@ TEST_F(ConversionTest, HandheldWidthLimits)
     CCommonUtil util(clock, seam);
     CCommonNv hand(NvEdition::Handheld);
     int error = 0;
-    // Unbound, and bound to a printer of the default model: 48 bytes a row.
-    EXPECT_EQ(hand.CreateImageEntry(1, dir.File("h.bmp"), 0, error)->size, 480u);
-    hand.Bind(util);
-    EXPECT_EQ(hand.CreateImageEntry(1, dir.File("h.bmp"), 0, error)->size, 480u);
-    util.ModelCode = ModelT7;
-    auto entry = hand.CreateImageEntry(1, dir.File("h.bmp"), 0, error);
-    EXPECT_EQ(entry->size, 720u); // 72 x 10
+    struct Case {
+        const char* name;
+        int model;
+        int version;
+        std::uint32_t size;
+    };
+    const Case cases[] = {
+        {"unbound (key-code family)", -1, 0, 1040},        // 104 x 10
+        {"default model, key-code family", 0, 160902, 1040},
+        {"ModelT7, key-code family", ModelT7, 160902, 1040},
+        {"ModelT7, numbered family", ModelT7, 21021, 480}, // 48 x 10
+        {"default model, numbered family", 0, 100999, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.model >= 0) {
+            hand.Bind(util);
+            util.ModelCode = c.model;
+            util.VersionNumber = c.version;
+        }
+        EXPECT_EQ(hand.CreateImageEntry(1, dir.File("h.bmp"), 0, error)->size, c.size);
+    }
     // Numbered items are 384 dots wide (384 x 10 / 1000 = 3 rows), key-code
-    // items keep 832 (8 rows).
+    // items keep 832 (8 rows); a build takes the size of its own width.
+    auto entry = hand.CreateImageEntry(1, dir.File("h.bmp"), 0, error);
     ASSERT_EQ(hand.BuildNumberedItem(*entry), 0);
+    EXPECT_EQ(entry->size, 480u);
     ASSERT_EQ(hand.BuildKeyCodeItem(*entry, "10"), 0);
+    EXPECT_EQ(entry->size, 1040u);
     EXPECT_EQ(ItemHex(*hand.downloadItems[0], 6), "01 80 01 03 00 31");
     EXPECT_EQ(hand.downloadItems[0]->Length(), 6u + 48u * 3u);
     EXPECT_EQ(ItemHex(*hand.downloadItems[1], 16), "1D 28 4C 4B 03 30 43 30 31 30 01 40 03 08 00 31");
