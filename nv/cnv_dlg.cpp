@@ -5,6 +5,7 @@
 #include "nv/common_nv.h"
 #include "nv/image_file.h"
 #include "nv/nv_operation_steps.h"
+#include "nv/stored_image_list.h"
 #include "protocol/common_util.h"
 #include "support/registry.h"
 #include "support/registry_store.h"
@@ -223,11 +224,7 @@ void CNVDlg::Open()
 void CNVDlg::ReloadImages()
 {
     nv_.RemoveAllImages();
-    for (int i = 1; i <= kMaxImages; ++i) {
-        std::string value;
-        if (RegReadString(Store(), kNvKey, StoredImageName(i), value) != 1 || value.empty())
-            break;
-        const StoredImage stored = ParseStoredImage(value);
+    for (const StoredImage& stored : LoadStoredImageList(Store(), StoredTextForm::Narrow)) {
         int error = 0;
         auto entry = nv_.CreateImageEntry(static_cast<int>(nv_.images.size()) + 1, stored.path, stored.brightness,
                                           error);
@@ -598,23 +595,11 @@ bool CNVDlg::SaveAndRelease()
         return true;
     closed_ = true;
     nv_.printerChecked = 0;
-    RegistryStore& store = Store();
-    bool saved = true;
-    {
-        // The list is one record: the old values go and the new ones come
-        // in one step, so that a reader or a crash never sees a mix.
-        RegistryTransaction record(store);
-        if (store.KeyExists(kNvKey)) {
-            RegDeleteValue(store, kNvKey, kNvCountValue);
-            for (int i = 1; i <= kMaxImages; ++i)
-                RegDeleteValue(store, kNvKey, StoredImageName(i));
-        }
-        int position = 0;
-        for (const auto& entry : nv_.images)
-            RegWriteString(store, kNvKey, StoredImageName(++position), StoredImageValue(entry->path, entry->brightness));
-        RegWriteDword(store, kNvKey, kNvCountValue, static_cast<std::uint32_t>(nv_.imageCount));
-        saved = record.Commit();
-    }
+    std::vector<StoredImage> list;
+    for (const auto& entry : nv_.images)
+        list.push_back({entry->path, entry->brightness});
+    const bool saved =
+        SaveStoredImageList(Store(), list, static_cast<std::uint32_t>(nv_.imageCount), StoredTextForm::Narrow);
     nv_.DestroyDownloadItems();
     nv_.keyCodes.clear();
     return saved;
