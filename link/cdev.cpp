@@ -1,6 +1,7 @@
 #include "link/cdev.h"
 
 #include "link/port_names.h"
+#include "link/wire_trace.h"
 #include "support/diagnostics.h"
 #include "support/posix_seam.h"
 
@@ -31,8 +32,30 @@ OsSeam& CDev::DefaultSeam()
 }
 
 CDev::CDev(Clock& clock, OsSeam& os, const ComPortResolver* resolver)
-    : clock_(clock), os_(os), resolver_(resolver)
+    : clock_(clock), os_(os), resolver_(resolver), trace_(WireTrace::ProcessTrace())
 {
+}
+
+void CDev::SetTrace(std::shared_ptr<WireTrace> trace, std::string label)
+{
+    trace_ = std::move(trace);
+    traceLabel_ = std::move(label);
+}
+
+std::string CDev::TraceLabel() const
+{
+    if (!traceLabel_.empty())
+        return traceLabel_;
+    switch (recordedKind) {
+    case KindTcpIp:
+        return "tcp:" + NetAddressOf(portName) + ':' + std::to_string(baudRate & 0xFFFF);
+    case KindUsb:
+        return "usb:" + portName;
+    case KindBluetooth:
+        return "bluetooth:" + portName;
+    default:
+        return "serial:" + portName;
+    }
 }
 
 CDev::~CDev()
@@ -186,15 +209,19 @@ int CDev::Write(const void* data, int length)
     TraceHook(clock_, 1, kTraceSendFormat, PortLabel(), static_cast<const char*>(data));
     if (length <= 0)
         return 0;
+    long n = 0;
     if (recordedKind == KindTcpIp) {
         if (socketFd < 0)
             return -1;
-        return static_cast<int>(WriteAll(socketFd, true, data, static_cast<std::size_t>(length)));
+        n = WriteAll(socketFd, true, data, static_cast<std::size_t>(length));
+    } else {
+        if (handle < 0)
+            return 0;
+        n = std::max(WriteAll(handle, false, data, static_cast<std::size_t>(length)), 0L);
     }
-    if (handle < 0)
-        return 0;
-    const long n = WriteAll(handle, false, data, static_cast<std::size_t>(length));
-    return n < 0 ? 0 : static_cast<int>(n);
+    if (trace_ && n > 0)
+        trace_->Record(TraceLabel(), true, data, static_cast<std::size_t>(n));
+    return static_cast<int>(n);
 }
 
 long CDev::ReadSocket(void* buffer, std::size_t capacity)
@@ -253,6 +280,8 @@ int CDev::Read(void* buffer, int capacity)
                                       : ReadDevice(buffer, static_cast<std::size_t>(capacity));
     }
     TraceHook(clock_, 1, kTraceReceiveFormat, PortLabel(), static_cast<const char*>(buffer));
+    if (trace_ && n > 0)
+        trace_->Record(TraceLabel(), false, buffer, static_cast<std::size_t>(n));
     return static_cast<int>(n);
 }
 

@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tessaly {
 
 class ComPortResolver;
+class WireTrace;
 
 // The kind under which a port was opened; Close, Read and Write act on it.
 enum RecordedKind : int {
@@ -77,6 +79,15 @@ public:
     int DiscardInput();
     void Close();
 
+    // Records every Write and Read of this link in trace (nullptr: none),
+    // under label. An empty label names the link by its kind and port at
+    // each record ("tcp:10.0.0.5:9100", "serial:/dev/ttyUSB0", ...). A link
+    // starts with the process trace (WireTrace::ProcessTrace) and an empty
+    // label.
+    void SetTrace(std::shared_ptr<WireTrace> trace, std::string label);
+    // The label the trace lines carry now.
+    std::string TraceLabel() const;
+
     // "ETH" for TCP/IP, "COM" for every other kind.
     const char* PortLabel() const;
     // The device node that the last COM open resolved to ("" when none).
@@ -114,6 +125,8 @@ private:
     const ComPortResolver* resolver_;
     PortTimeouts timeouts_{};
     std::string resolvedDevice_;
+    std::shared_ptr<WireTrace> trace_;
+    std::string traceLabel_;
 };
 
 } // namespace tessaly

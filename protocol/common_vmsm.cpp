@@ -208,7 +208,36 @@ bool ChangesInRange(const PrinterSettings& before, const PrinterSettings& after)
         && (after.BtEncryption == before.BtEncryption || (after.BtEncryption >= 0 && after.BtEncryption <= 1));
 }
 
+// The Bluetooth items that the replies carry as one digit.
+constexpr RegField kBtEncryptionRange{"", "", &PS::BtEncryption, 0, 0, 1};
+constexpr RegField kBtConnModeRange{"", "", &PS::BtConnMode, 0, 0, PS::kBtConnModeMax};
+
+const RegField* RangeField(int PrinterSettings::*field)
+{
+    for (const RegField& f : kRegFields)
+        if (f.field == field)
+            return &f;
+    for (const RegField* f : {&kRegSentinel, &kBtEncryptionRange, &kBtConnModeRange})
+        if (f->field == field)
+            return f;
+    return nullptr;
+}
+
 } // namespace
+
+std::optional<SettingRange> RangeOf(int PrinterSettings::*field)
+{
+    const RegField* f = RangeField(field);
+    if (!f)
+        return std::nullopt;
+    return SettingRange{f->min, f->max};
+}
+
+bool InSettingRange(int PrinterSettings::*field, int value)
+{
+    const RegField* f = RangeField(field);
+    return f && InRange(*f, value);
+}
 
 CCommonVmsm::CCommonVmsm(CCommonUtil* util, Edition edition) : util_(util), edition_(edition) {}
 
@@ -855,13 +884,17 @@ int CCommonVmsm::WriteSentinels(int track)
 // 1F 1F 70, encryption digit, connection-mode digit ('1' for the first
 // mode), PIN, 0D, device name, 0D. The printer takes at most 100 bytes;
 // a longer command is refused before anything is sent.
+std::string CCommonVmsm::BluetoothCommand(const PrinterSettings& settings)
+{
+    return Bytes({0x1F, 0x1F, 0x70}) + static_cast<char>('0' + settings.BtEncryption)
+        + static_cast<char>('1' + settings.BtConnMode) + settings.BtPinCode + '\r' + settings.BtDeviceName + '\r';
+}
+
 int CCommonVmsm::WriteBluetooth()
 {
-    static constexpr std::size_t kMaxBluetoothCommand = 100;
     if (!util_ || util_->link.connected == 0)
         return StatusNotConnected;
-    const std::string command = Bytes({0x1F, 0x1F, 0x70}) + static_cast<char>('0' + BtEncryption)
-        + static_cast<char>('1' + BtConnMode) + BtPinCode + '\r' + BtDeviceName + '\r';
+    const std::string command = BluetoothCommand(*this);
     if (command.size() > kMaxBluetoothCommand)
         return StatusMismatch;
     CDev& link = util_->link;

@@ -5,6 +5,7 @@
 #include "protocol/status_code.h"
 #include "protocol/version_gates.h"
 
+#include <optional>
 #include <string>
 
 namespace tessaly {
@@ -24,6 +25,19 @@ enum class Edition {
 inline constexpr int kSwitchBle = 116;      // BLE mode (desktop record)
 inline constexpr int kSwitchHandheld = 0x51; // read for validation, written unchanged (handheld)
 inline constexpr int kSwitchBleSupport = 0x50; // 'P': the BLE capability
+
+// The range a number of the record may hold, as loading from the store and
+// decoding the printer's replies both check it: Sentinel, Density, Speed,
+// CodePage, Service, FontType, the beeps, LCharMode, TimeOff, TimeSave,
+// CuttingPosition, Msr, the serial items, BtEncryption and BtConnMode.
+// Baudrate must also be one of the printer's rates. Nothing for a field
+// without a range.
+struct SettingRange {
+    int min = 0;
+    int max = 0;
+};
+std::optional<SettingRange> RangeOf(int PrinterSettings::*field);
+bool InSettingRange(int PrinterSettings::*field, int value);
 
 // The memory-switch protocol. Each switch holds eight characters D1..D8;
 // reads answer '0'/'1', writes send '0'/'1' to clear or set a bit and '2' to
@@ -106,6 +120,10 @@ public:
     // Writing (both families).
     int WriteSentinels(int track);
     int WriteBluetooth();
+    // The Bluetooth command that WriteBluetooth sends for these settings; the
+    // printer takes at most kMaxBluetoothCommand bytes of it.
+    static constexpr std::size_t kMaxBluetoothCommand = 100;
+    static std::string BluetoothCommand(const PrinterSettings& settings);
     int FactoryDefault();
 
     // The eight characters D1..D8 that WriteSwitch sends for switch n ('0',

@@ -1,6 +1,6 @@
 #include "settings_ui/cdlg_msr_advance.h"
 
-#include "settings_ui/sentinel_codes.h"
+#include "protocol/sentinel_codes.h"
 #include "settings_ui/widget_text.h"
 #include "support/ui/message_boxes.h"
 #include "support/ui/string_text.h"
@@ -32,10 +32,10 @@ CDlg_MsrAdvance::CDlg_MsrAdvance(QWidget* parent) : SentinelDialog(parent)
 
     auto* optionFrame = new QGroupBox(tr("Sentinal Option"), this);
     auto* optionLayout = new QHBoxLayout(optionFrame);
-    const char* const radioTexts[] = {QT_TR_NOOP("None"), QT_TR_NOOP("Static Sentinal"), QT_TR_NOOP("Dynamic Sentinal")};
+    const SettingsList modes = SentinelModeList();
     const char* const radioNames[] = {"radioSentinelNone", "radioSentinelStatic", "radioSentinelDynamic"};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(tr(radioTexts[i]), optionFrame);
+        auto* radio = new QRadioButton(EntryText(modes[static_cast<std::size_t>(i)], *this), optionFrame);
         radio->setObjectName(QString::fromLatin1(radioNames[i]));
         NameControl(radio, radio->text());
         optionLayout->addWidget(radio);

@@ -15,19 +15,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kPositionOfDensity[] = {2, 3, 4, 0, 5, 1}; // record value 0..5 -> position
-constexpr int kDensityOfPosition[] = {3, 5, 0, 1, 2, 4}; // position 0..5 -> record value
-
-const char* const kDensityPercents[] = {" 150%", " 140%", " 130%", " 120%", " 110%", " 100%", "  90%", "  80%"};
-
-// Code-page list entries: strings 107-136 are positions 0-29.
-constexpr int kFirstCodePageString = 107;
-constexpr int kLastCodePageString = 136;
-constexpr int kReservedString = 128;
-constexpr int kVietnameseString = 137;
-constexpr int kKhmerString = 138;
-constexpr int kLatin2String = 139;
-
 QGroupBox* Frame(const QString& title, QWidget* control, QWidget* parent)
 {
     auto* frame = new QGroupBox(title, parent);
@@ -57,16 +44,6 @@ int CheckedRadio(QRadioButton* const* radios, int count, int keep)
 
 } // namespace
 
-int DensityToPosition(int density)
-{
-    return density >= 0 && density <= 5 ? kPositionOfDensity[density] : density;
-}
-
-int PositionToDensity(int position)
-{
-    return position >= 0 && position <= 5 ? kDensityOfPosition[position] : position;
-}
-
 CDlgVMSMTab1::CDlgVMSMTab1(QWidget* parent) : CVmsmPage(parent)
 {
     setObjectName(QStringLiteral("CDlgVMSMTab1"));
@@ -80,10 +57,9 @@ CDlgVMSMTab1::CDlgVMSMTab1(QWidget* parent) : CVmsmPage(parent)
 
     auto* fontFrame = new QGroupBox(tr("Default Font Type"), this);
     auto* fontLayout = new QVBoxLayout(fontFrame);
-    const char* const fontTexts[] = {QT_TR_NOOP("Font A ( 12 x 24 )"), QT_TR_NOOP("Font B ( 9 x 17 ) "),
-                                     QT_TR_NOOP("Font C ( 9 x 24 )")};
+    const SettingsList fonts = FontTypeList(kVersionBluetoothFrom);
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(tr(fontTexts[i]), fontFrame);
+        auto* radio = new QRadioButton(EntryText(fonts[static_cast<std::size_t>(i)], *this), fontFrame);
         radio->setObjectName(QStringLiteral("radioFont%1").arg(i));
         fontLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { ReadValues(); });
@@ -92,10 +68,11 @@ CDlgVMSMTab1::CDlgVMSMTab1(QWidget* parent) : CVmsmPage(parent)
 
     auto* doubleByteFrame = new QGroupBox(tr("Double Byte Font Mode"), this);
     auto* doubleByteLayout = new QHBoxLayout(doubleByteFrame);
-    const char* const onOff[] = {QT_TR_NOOP("Off"), QT_TR_NOOP("On")};
+    const SettingsList onOff = DoubleByteList();
     for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(tr(onOff[i]), doubleByteFrame);
-        radio->setObjectName(QStringLiteral("radioDoubleByte%1").arg(QString::fromLatin1(onOff[i])));
+        const ListEntry& entry = onOff[static_cast<std::size_t>(i)];
+        auto* radio = new QRadioButton(EntryText(entry, *this), doubleByteFrame);
+        radio->setObjectName(QStringLiteral("radioDoubleByte%1").arg(QString::fromLatin1(entry.before)));
         NameControl(radio, radio->text());
         doubleByteLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { ReadValues(); });
@@ -120,43 +97,25 @@ CDlgVMSMTab1::CDlgVMSMTab1(QWidget* parent) : CVmsmPage(parent)
 void CDlgVMSMTab1::Start()
 {
     const int version = Version();
-    const bool bluetoothFirmware = version >= kVersionBluetoothFrom;
 
     densityList_->clear();
     for (const char* percent : kDensityPercents)
-        densityList_->addItem(StringText(106) + QString::fromLatin1(percent));
+        densityList_->addItem(StringText(kDensityString) + QString::fromLatin1(percent));
     Select(densityList_, DensityToPosition(density));
 
-    speedList_->clear();
-    speedList_->addItems({bluetoothFirmware ? QStringLiteral("90mm/s") : QStringLiteral("80mm/s"),
-                          QStringLiteral("50mm/s")});
+    FillList(speedList_, tessaly::SpeedList(version), *this);
     Select(speedList_, speed);
 
-    codePageList_->clear();
-    for (int id = kFirstCodePageString; id <= kLastCodePageString; ++id)
-        codePageList_->addItem(StringText(id));
-    const QString position30 = StringText(version >= kVersionCodePage6BitFrom ? kVietnameseString : kReservedString);
-    codePageList_->addItem(position30);
-    if (bluetoothFirmware) {
-        codePageList_->addItem(StringText(kKhmerString));
-        for (int i = 0; i < 4; ++i)
-            codePageList_->addItem(StringText(kReservedString));
-        codePageList_->addItem(StringText(kLatin2String));
-    } else {
-        codePageList_->addItem(position30);
-    }
+    FillList(codePageList_, tessaly::CodePageList(version), *this);
     Select(codePageList_, codePage);
 
-    if (bluetoothFirmware) {
-        fontRadios_[0]->setVisible(true);
-        fontRadios_[0]->setText(tr("Font A ( 12 x 24 )"));
-        fontRadios_[1]->setText(tr("Font B ( 9 x 17 ) "));
-        fontRadios_[2]->setText(tr("Font C ( 9 x 24 )"));
-    } else {
-        fontRadios_[0]->setVisible(false);
-        fontRadios_[1]->setText(QStringLiteral("A ") + StringText(150) + QStringLiteral("(12x24)"));
-        fontRadios_[2]->setText(QStringLiteral("B ") + StringText(150) + QStringLiteral("(9x24)"));
-    }
+    // Below 101000 the first radio is hidden and the two fonts take the
+    // second and third.
+    const SettingsList fonts = FontTypeList(version);
+    const std::size_t firstRadio = fontRadios_.size() - fonts.size();
+    fontRadios_[0]->setVisible(firstRadio == 0);
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        fontRadios_[firstRadio + i]->setText(EntryText(fonts[i], *this));
     for (QRadioButton* radio : fontRadios_)
         NameControl(radio, radio->text());
     ShowValues();

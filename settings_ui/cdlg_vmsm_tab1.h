@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/settings_lists.h"
 #include "settings_ui/vmsm_page.h"
 
 #include <array>
@@ -10,15 +11,6 @@ class QLabel;
 class QRadioButton;
 
 namespace tessaly {
-
-// The printing density list runs from 150% down to 80%; the printer's
-// density steps are not in that order. Record value -> list position:
-// 3 -> 0, 5 -> 1, 0 -> 2, 1 -> 3, 2 -> 4, 4 -> 5; 6 and 7 stand for
-// themselves (90% and 80%), as does any other value.
-int DensityToPosition(int density);
-// The inverse: position -> record value (0 -> 3, 1 -> 5, 2 -> 0, 3 -> 1,
-// 4 -> 2, 5 -> 4; 6 and 7 stay).
-int PositionToDensity(int position);
 
 // "Printer Setting 1": printing density and speed, default code page, font
 // type and double-byte font mode.

@@ -17,13 +17,7 @@ namespace tessaly {
 
 namespace {
 
-// MSR trigger list, positions 0-7.
-constexpr int kMsrTriggerStrings[] = {148, 142, 143, 145, 144, 146, 149, 147};
-constexpr int kReceiptString = 105;
-constexpr int kLabelString = 160;
-constexpr int kOnString = 164;
-constexpr int kOffString = 170;
-constexpr int kLabelPosition = 1;
+constexpr int kLabelPosition = 1; // "Label" in the service list
 
 // An unsigned decimal number, blanks around it allowed; nothing else.
 bool ParseUnsigned(const QString& text, unsigned& value)
@@ -100,12 +94,9 @@ void CDlgVMSMTab2::Start()
 {
     const int version = Version();
 
-    serviceList_->clear();
-    serviceList_->addItems({StringText(kReceiptString), StringText(kLabelString)});
-    for (QComboBox* list : {paperBeepList_, lowBatteryBeepList_}) {
-        list->clear();
-        list->addItems({StringText(kOnString), StringText(kOffString)});
-    }
+    FillList(serviceList_, tessaly::ServiceList(), *this);
+    for (QComboBox* list : {paperBeepList_, lowBatteryBeepList_})
+        FillList(list, BeepList(), *this);
     Select(serviceList_, service);
     Select(paperBeepList_, beepPaper);
     Select(lowBatteryBeepList_, beepLowBat);
@@ -117,9 +108,7 @@ void CDlgVMSMTab2::Start()
         cuttingEdit_->setEnabled(service == kLabelPosition);
     }
 
-    msrList_->clear();
-    for (const int id : kMsrTriggerStrings)
-        msrList_->addItem(StringText(id));
+    FillList(msrList_, tessaly::MsrTriggerList(), *this);
     Select(msrList_, msr);
 
     // The trigger and the sentinels are not edited on this page.

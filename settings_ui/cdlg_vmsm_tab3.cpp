@@ -1,7 +1,6 @@
 #include "settings_ui/cdlg_vmsm_tab3.h"
 
 #include "settings_ui/widget_text.h"
-#include "support/ui/string_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,17 +11,6 @@
 #include <QVBoxLayout>
 
 namespace tessaly {
-
-namespace {
-
-const char* const kBaudEntries[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-constexpr int kBaudOtherPosition = 3; // "19200" stands for a rate the list lacks
-constexpr int kNoneString = 235;
-constexpr int kDisableString = 179;
-constexpr int kEnableString = 180;
-constexpr int kModeStrings[] = {240, 241, 242};
-
-} // namespace
 
 CDlgVMSMTab3::CDlgVMSMTab3(QWidget* parent) : CVmsmPage(parent)
 {
@@ -86,15 +74,11 @@ void CDlgVMSMTab3::Start()
         baudList_->addItem(QString::fromLatin1(baud));
     dataBitsList_->clear();
     dataBitsList_->addItems({QStringLiteral("7"), QStringLiteral("8")});
-    parityList_->clear();
-    parityList_->addItems({StringText(kNoneString), QStringLiteral("Odd"), QStringLiteral("Even")});
+    FillList(parityList_, tessaly::ParityList(), *this);
     stopBitsList_->clear();
     stopBitsList_->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    encryptionList_->clear();
-    encryptionList_->addItems({StringText(kDisableString), StringText(kEnableString)});
-    connModeList_->clear();
-    for (const int id : kModeStrings)
-        connModeList_->addItem(StringText(id));
+    FillList(encryptionList_, tessaly::EncryptionList(), *this);
+    FillList(connModeList_, ConnectionModeList(), *this);
 
     const int baudPosition = baudList_->findText(QString::number(baudRate), Qt::MatchExactly);
     baudList_->setCurrentIndex(baudPosition >= 0 ? baudPosition : kBaudOtherPosition);

@@ -1,6 +1,6 @@
 #include "settings_ui/sentinel_dialog.h"
 
-#include "settings_ui/sentinel_codes.h"
+#include "protocol/sentinel_codes.h"
 #include "settings_ui/widget_text.h"
 
 #include <QCheckBox>

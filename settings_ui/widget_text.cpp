@@ -1,5 +1,8 @@
 #include "settings_ui/widget_text.h"
 
+#include "support/ui/string_text.h"
+
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -38,6 +41,21 @@ void NameControl(QWidget* control, const QString& visibleText)
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     control->setAccessibleName(name.trimmed());
+}
+
+QString EntryText(const ListEntry& entry, const QObject& window)
+{
+    const auto fixed = [&window](const char* text) {
+        return *text ? window.metaObject()->tr(text, nullptr) : QString();
+    };
+    return fixed(entry.before) + (entry.stringId ? StringText(entry.stringId) : QString()) + fixed(entry.after);
+}
+
+void FillList(QComboBox* list, const SettingsList& entries, const QObject& window)
+{
+    list->clear();
+    for (const ListEntry& entry : entries)
+        list->addItem(EntryText(entry, window));
 }
 
 void NameByLabel(QWidget* control, QLabel* label)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "protocol/settings_lists.h"
+
 #include <QString>
 
 #include <string>
 
+class QComboBox;
 class QLabel;
+class QObject;
 class QWidget;
 
 namespace tessaly {
@@ -24,5 +28,12 @@ std::string TextToBytes(const QString& text);
 void NameByLabel(QWidget* control, QLabel* label);
 // The accessible name for a control without a separate label.
 void NameControl(QWidget* control, const QString& visibleText);
+
+// An entry of an editor list as the window shows it: its fixed texts
+// translated as the window's own texts (the window's translation context),
+// its numbered string from the string table.
+QString EntryText(const ListEntry& entry, const QObject& window);
+// Fills a list with the texts of its entries.
+void FillList(QComboBox* list, const SettingsList& entries, const QObject& window);
 
 } // namespace tessaly

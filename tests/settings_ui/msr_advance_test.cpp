@@ -1,5 +1,5 @@
 #include "settings_ui/cdlg_msr_advance.h"
-#include "settings_ui/sentinel_codes.h"
+#include "protocol/sentinel_codes.h"
 
 #include "fakes/scripted_message_boxes.h"
 #include "find_control.h"

@@ -1,4 +1,4 @@
-#include "settings_ui/sentinel_codes.h"
+#include "protocol/sentinel_codes.h"
 
 namespace tessaly {
 
