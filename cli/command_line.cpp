@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "nv/nv_addresses.h"
+
 #include <charconv>
 #include <map>
 #include <set>
@@ -334,6 +336,10 @@ bool CheckArguments(CliRequest& r, const std::vector<std::string>& rest, std::st
         r.files = rest;
         if (!r.key.empty() && r.autoKey) {
             error = "--key and --auto exclude each other";
+            return false;
+        }
+        if (!r.key.empty() && !IsNvAddress(r.key)) {
+            error = "--key '" + r.key + "' is not a key code: two printable ASCII characters";
             return false;
         }
         if (!r.key.empty() && r.files.size() != 1) {
