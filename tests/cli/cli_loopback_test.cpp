@@ -15,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -505,6 +512,84 @@ TEST_F(CliOverLoopback, FirmwareArrivesByteForByte)
     const Outcome empty = Tessaly({"firmware", dir.File("none.fls"), "--tcp", Address(*sim)});
     EXPECT_EQ(empty.status, 3);
     EXPECT_TRUE(Has(empty.err, "none.fls: cannot be opened")) << empty.err;
+}
+
+// ---- progress bar -------------------------------------------------------------------
+
+// Runs tessaly with its standard error on a pseudo-terminal, as a user at a
+// terminal or over SSH sees it; standard output goes to outPath. Returns what
+// the terminal received; status is the exit status (-1 when it did not end).
+std::string OnTerminal(const std::vector<std::string>& args, const std::string& configHome,
+                       const std::string& outPath, int& status)
+{
+    status = -1;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return {};
+    const std::string slaveName = ::ptsname(master);
+    std::vector<std::string> argv{TESSALY_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (slave < 0 || out < 0)
+            ::_exit(127);
+        ::dup2(slave, STDERR_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        std::vector<char*> raw;
+        for (std::string& a : argv)
+            raw.push_back(a.data());
+        raw.push_back(nullptr);
+        ::execv(raw[0], raw.data());
+        ::_exit(127);
+    }
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    bool exited = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) {
+            char buffer[512];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0) {
+                received.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            if (exited || n < 0)
+                break; // the terminal's other end is closed: all is read
+        }
+        int wstatus = 0;
+        if (!exited && ::waitpid(pid, &wstatus, WNOHANG) == pid) {
+            exited = true;
+            status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        } else if (exited) {
+            break;
+        }
+    }
+    if (!exited) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ::close(master);
+    return received;
+}
+
+TEST_F(CliOverLoopback, OnATerminalAProgressBarShowsOnStandardErrorAndIsClearedAtTheEnd)
+{
+    auto sim = Printer("printer", {"--firmware-mode", "--firmware-out", dir.File("received.bin")});
+    const std::string path = dir.File("printer.fls");
+    std::ofstream(path, std::ios::binary) << std::string(8 * 4096, '\x5A');
+    int status = -1;
+    const std::string terminal =
+        OnTerminal({"firmware", path, "--tcp", Address(*sim)}, dir.File("config"), dir.File("out.txt"), status);
+    EXPECT_EQ(status, 0) << terminal;
+    EXPECT_TRUE(Has(terminal, "\r\033[K[###############               ]  50%")) << terminal;
+    EXPECT_TRUE(Has(terminal, "\r\033[K[##############################] 100%")) << terminal;
+    // The bar is taken away before the result line and at the end.
+    EXPECT_EQ(terminal.substr(terminal.size() - 4), "\r\033[K") << terminal;
+    EXPECT_EQ(test::FileText(dir.File("out.txt")), Label(*sim) + ": OK sent 32768 bytes\n");
 }
 
 } // namespace
