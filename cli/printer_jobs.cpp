@@ -9,7 +9,6 @@
 #include "support/registry_store.h"
 #include "support/string_table.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,9 +24,6 @@ constexpr int kPortOpenError = 181;   // "Port open error!"
 constexpr int kModelNotMatched = 183; // "Printer model is not matched!"
 constexpr int kNoVersion = 185;       // "Failed to get printer version!"
 constexpr int kNoMsrMode = 199;       // "Failed to get MSR mode!"
-// The printer writes a download into its NV memory before it answers again
-// (the NV image manager waits as long before it lists the images).
-constexpr int kAfterDownloadMs = 200;
 
 std::string Text(int id)
 {
@@ -41,14 +37,14 @@ std::string Text(int id)
 // failure set when the printer cannot be identified.
 bool ConnectAndIdentify(CCommonUtil& p, std::string& failure)
 {
-    if (p.link.Connect() != 1) {
+    if (ConnectLink(p.link) != 1) {
         failure = Text(kPortOpenError);
         return false;
     }
     const int model = p.CheckPrinter(IdStepModel);
     if (model == StatusMismatch) {
         p.ModelCode = ModelT5;
-        if (p.link.Connect() != 1) {
+        if (ConnectLink(p.link) != 1) {
             failure = Text(kPortOpenError);
             return false;
         }
@@ -179,6 +175,10 @@ private:
         steps.keyCode = keyCode;
         steps.selectedIndex = index;
         steps.downloadList = std::move(items);
+        // The list of a numbered printer is the count kept in the store.
+        std::unique_lock<std::mutex> store(StoreMutex(), std::defer_lock);
+        if (numbered_ && (operation == NvReadKeyCodes || operation == NvDeleteOne || operation == NvDeleteAll))
+            store.lock();
         steps.Start();
         c.RunLoop();
         message = steps.Message();
@@ -241,7 +241,7 @@ private:
             RegWriteDword(RegistryStore::Default(), kNvKey, kNvCountValue,
                           static_cast<std::uint32_t>(nv_.imageCount));
         }
-        p().GetClock().SleepMs(kAfterDownloadMs);
+        nv_.printer->GetClock().SleepMs(NvOperationSteps::kAfterDownloadMs);
         nv_.keyCodes.clear();
         if (!RunOperation(c, NvReadKeyCodes, message))
             return Failed("downloaded, but the list could not be read again: " + message);
@@ -306,8 +306,6 @@ private:
         return Succeeded("deleted " + request_.key + "; " + ListText());
     }
 
-    CCommonUtil& p() { return *nv_.printer; }
-
     NvRequest request_;
     CCommonNv nv_;
     bool numbered_ = false;
@@ -363,7 +361,15 @@ public:
     {
         FirmwareLoopView view(c);
         FirmwareSendLoop loop(c.printer.link, c.timers, view);
-        if (loop.Start(path_))
+        bool started = false;
+        {
+            // The loop opens the link itself.
+            std::unique_lock<std::mutex> store(StoreMutex(), std::defer_lock);
+            if (OpeningReadsStore(c.printer.link))
+                store.lock();
+            started = loop.Start(path_);
+        }
+        if (started)
             c.RunLoop();
         if (view.result_ != FirmwareSendResult::Sent)
             return Failed(FirmwareFailure(view.result_) +

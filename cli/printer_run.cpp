@@ -1,5 +1,6 @@
 #include "cli/printer_run.h"
 
+#include "link/port_names.h"
 #include "link/wire_trace.h"
 #include "protocol/common_util.h"
 #include "support/ui/timer_host.h"
@@ -82,6 +83,19 @@ std::mutex& StoreMutex()
 {
     static std::mutex mutex;
     return mutex;
+}
+
+bool OpeningReadsStore(const CDev& link)
+{
+    return (link.portType == PortSerial || link.portType == PortBluetooth) && ComPortNumber(link.portName);
+}
+
+int ConnectLink(CDev& link)
+{
+    if (!OpeningReadsStore(link))
+        return link.Connect();
+    std::lock_guard lock(StoreMutex());
+    return link.Connect();
 }
 
 } // namespace tessaly::cli

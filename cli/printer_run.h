@@ -15,6 +15,7 @@ class QEventLoop;
 namespace tessaly {
 
 class CCommonUtil;
+class CDev;
 class TimerHost;
 
 namespace cli {
@@ -71,9 +72,19 @@ void RunOnEveryPrinter(const std::vector<PrinterTarget>& targets, const JobFacto
                        const std::function<void(std::size_t, int)>& progress,
                        const std::function<void(std::size_t, const JobResult&)>& ended);
 
-// Serialises the tool's own use of the settings store from several printer
-// threads (transactions of the store are not shared between threads).
+// Serialises the use of the settings store from the printer threads: the
+// store's connection may be used by one thread at a time. Held around every
+// call that reads or writes the store (the registry copy of the settings
+// record, the NV count of numbered printers, the COM name overrides).
 std::mutex& StoreMutex();
+
+// Whether opening this link consults the settings store (a COM name, which
+// may be overridden there).
+bool OpeningReadsStore(const CDev& link);
+
+// Opens the link (CDev::Connect), holding StoreMutex when opening it reads
+// the store.
+int ConnectLink(CDev& link);
 
 } // namespace cli
 } // namespace tessaly

@@ -7,10 +7,13 @@
 #include "settings_ui/vmsm_transfer_steps.h"
 #include "support/registry.h"
 #include "support/registry_store.h"
+#include "support/string_table.h"
 
 namespace tessaly::cli {
 
 namespace {
+
+constexpr int kPortOpenError = 181; // "Port open error!", as the read run says it
 
 // One run of the settings runner's steps shown on a part of the printer's
 // progress bar.
@@ -64,6 +67,10 @@ public:
             std::lock_guard lock(StoreMutex());
             PrepareVmsmRead(RegistryStore::Default(), kTessalyKey, p, vmsm);
         }
+        // The read run opens the link when it is closed; it is opened here
+        // so that a COM name is looked up in the store under its lock.
+        if (ConnectLink(p.link) != 1)
+            return Failed(LoadStringText(kPortOpenError));
         const bool writes = request_.action == SettingsRequest::Write ||
                             request_.action == SettingsRequest::FactoryDefault;
         const int readEnd = writes ? 50 : 100;
