@@ -545,30 +545,27 @@ std::string OnTerminal(const std::vector<std::string>& args, const std::string& 
         ::execv(raw[0], raw.data());
         ::_exit(127);
     }
+    // The terminal reads end (with an error) once the program has closed
+    // its side, i.e. has ended.
     std::string received;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    bool exited = false;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 100) > 0) {
-            char buffer[512];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n > 0) {
-                received.append(buffer, static_cast<std::size_t>(n));
-                continue;
-            }
-            if (exited || n < 0)
-                break; // the terminal's other end is closed: all is read
-        }
-        int wstatus = 0;
-        if (!exited && ::waitpid(pid, &wstatus, WNOHANG) == pid) {
-            exited = true;
-            status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        } else if (exited) {
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char buffer[512];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
             break;
-        }
+        received.append(buffer, static_cast<std::size_t>(n));
     }
-    if (!exited) {
+    int wstatus = 0;
+    pid_t ended = 0;
+    while (std::chrono::steady_clock::now() < deadline && (ended = ::waitpid(pid, &wstatus, WNOHANG)) == 0)
+        ::usleep(20 * 1000);
+    if (ended == pid) {
+        status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    } else {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
