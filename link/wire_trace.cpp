@@ -47,7 +47,7 @@ std::shared_ptr<WireTrace> WireTrace::Open(const std::string& path, std::string&
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
-        error = "cannot open the trace file " + path + ": " + std::strerror(errno);
+        error = "cannot open the trace file '" + path + "': " + std::strerror(errno);
         return nullptr;
     }
     return std::shared_ptr<WireTrace>(new WireTrace(file));
@@ -65,16 +65,17 @@ std::shared_ptr<WireTrace> WireTrace::ProcessTrace()
     return ProcessTraceSlot();
 }
 
-bool WireTrace::InstallFromEnvironment(std::string& message)
+bool WireTrace::InstallRequested(const std::string& optionPath, std::string& message)
 {
     message.clear();
-    const char* path = std::getenv(kTraceEnvironmentVariable);
-    if (!path || !*path)
+    const char* variable = std::getenv(kTraceEnvironmentVariable);
+    const std::string path = !optionPath.empty() ? optionPath : variable ? variable : "";
+    if (path.empty())
         return false;
     std::string error;
     std::shared_ptr<WireTrace> trace = Open(path, error);
     if (!trace) {
-        message = std::string(kTraceEnvironmentVariable) + ": " + error + "; running without a trace";
+        message = error + "; running without a trace";
         return false;
     }
     InstallProcessTrace(std::move(trace));

@@ -29,11 +29,13 @@ public:
     // The trace every CDev constructed afterwards records to (nullptr: none).
     static void InstallProcessTrace(std::shared_ptr<WireTrace> trace);
     static std::shared_ptr<WireTrace> ProcessTrace();
-    // Installs a process trace to the file that the environment variable
-    // TESSALY_TRACE names, when it is set and not empty. A file that cannot
-    // be opened leaves the program untraced; the message says why (empty
-    // when nothing was asked or all went well).
-    static bool InstallFromEnvironment(std::string& message);
+    // Installs the process trace a program was asked for: the file given
+    // on its command line (optionPath, when not empty), else the file that
+    // the environment variable TESSALY_TRACE names (when set and not
+    // empty). True when a trace was installed. A file that cannot be opened
+    // leaves the program untraced, and message says which file and why;
+    // otherwise message is empty.
+    static bool InstallRequested(const std::string& optionPath, std::string& message);
 
     void Record(const std::string& label, bool sent, const void* data, std::size_t length);
 

@@ -285,9 +285,12 @@ const std::vector<Setting>& Settings()
                          false));
         for (std::size_t track = 0; track < static_cast<std::size_t>(PS::kTracks); ++track) {
             const std::string prefix = "msrTrack" + std::to_string(track + 1);
+            // The sentinel dialog's check of a code, with an empty start
+            // code allowed as well: a printer may report one, and the file
+            // gives back what it read.
             s.push_back(Text((prefix + "Start").c_str(), HasSentinels,
                              [track](PS& r) -> std::string& { return r.StartSentinel[track]; },
-                             [](const std::string& code) { return CheckSentinelCode(code, true); }));
+                             [](const std::string& code) { return CheckSentinelCode(code, false); }));
             s.push_back(Text((prefix + "End").c_str(), HasSentinels,
                              [track](PS& r) -> std::string& { return r.EndSentinel[track]; },
                              [](const std::string& code) { return CheckSentinelCode(code, false); }));

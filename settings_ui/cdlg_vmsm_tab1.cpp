@@ -121,6 +121,14 @@ void CDlgVMSMTab1::Start()
     ShowValues();
 }
 
+void CDlgVMSMTab1::Refresh()
+{
+    Select(densityList_, DensityToPosition(density));
+    Select(speedList_, speed);
+    Select(codePageList_, codePage);
+    ShowValues();
+}
+
 void CDlgVMSMTab1::ShowValues()
 {
     SetRadio(fontRadios_.data(), 3, fontRadio);

@@ -32,6 +32,7 @@ public:
     void Start() override;
     bool ReadValues() override;
     void TakeListChoices() override;
+    void Refresh() override;
 
     QComboBox* DensityList() const { return densityList_; }
     QComboBox* SpeedList() const { return speedList_; }

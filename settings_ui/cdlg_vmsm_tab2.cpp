@@ -119,6 +119,16 @@ void CDlgVMSMTab2::Start()
     ShowValues();
 }
 
+void CDlgVMSMTab2::Refresh()
+{
+    Select(serviceList_, service);
+    Select(paperBeepList_, beepPaper);
+    Select(lowBatteryBeepList_, beepLowBat);
+    Select(msrList_, msr);
+    cuttingEdit_->setEnabled(Version() >= kVersionTearOffFrom && service == kLabelPosition);
+    ShowValues();
+}
+
 void CDlgVMSMTab2::ShowValues()
 {
     timeOffEdit_->setText(QString::number(timeOff));

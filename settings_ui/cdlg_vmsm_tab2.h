@@ -40,6 +40,7 @@ public:
     void Start() override;
     bool ReadValues() override;
     void TakeListChoices() override;
+    void Refresh() override;
 
     QComboBox* ServiceList() const { return serviceList_; }
     QComboBox* PaperBeepList() const { return paperBeepList_; }

@@ -80,12 +80,7 @@ void CDlgVMSMTab3::Start()
     FillList(encryptionList_, tessaly::EncryptionList(), *this);
     FillList(connModeList_, ConnectionModeList(), *this);
 
-    const int baudPosition = baudList_->findText(QString::number(baudRate), Qt::MatchExactly);
-    baudList_->setCurrentIndex(baudPosition >= 0 ? baudPosition : kBaudOtherPosition);
-    dataBitsList_->setCurrentIndex(dataBits == 7 ? 0 : 1);
-    parityList_->setCurrentIndex(parity == 0 || parity == 1 ? parity : 2);
-    stopBitsList_->setCurrentIndex(stopBits == 1 ? 0 : 1);
-    stopBitsShown_ = stopBitsList_->currentIndex();
+    SelectSerial();
 
     if (Version() < kVersionBluetoothFrom) {
         connMode = kDefaultConnMode;
@@ -100,6 +95,27 @@ void CDlgVMSMTab3::Start()
     bluetoothDisabled = 0;
     ShowValues();
     ToggleBluetooth(); // opens with the Bluetooth controls locked
+}
+
+void CDlgVMSMTab3::SelectSerial()
+{
+    const int baudPosition = baudList_->findText(QString::number(baudRate), Qt::MatchExactly);
+    baudList_->setCurrentIndex(baudPosition >= 0 ? baudPosition : kBaudOtherPosition);
+    dataBitsList_->setCurrentIndex(dataBits == 7 ? 0 : 1);
+    parityList_->setCurrentIndex(parity == 0 || parity == 1 ? parity : 2);
+    stopBitsList_->setCurrentIndex(stopBits == 1 ? 0 : 1);
+    stopBitsShown_ = stopBitsList_->currentIndex();
+}
+
+void CDlgVMSMTab3::Refresh()
+{
+    SelectSerial();
+    Select(connModeList_, connMode);
+    Select(encryptionList_, encryption);
+    for (QWidget* control : std::initializer_list<QWidget*>{encryptionList_, connModeList_, pinEdit_,
+                                                              deviceNameEdit_, bleBox_})
+        control->setEnabled(bluetoothDisabled == 0);
+    ShowValues();
 }
 
 void CDlgVMSMTab3::ShowValues()

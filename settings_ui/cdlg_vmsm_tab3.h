@@ -42,6 +42,7 @@ public:
     void Start() override;
     bool ReadValues() override;
     void TakeListChoices() override;
+    void Refresh() override;
 
     QComboBox* BaudList() const { return baudList_; }
     QComboBox* DataBitsList() const { return dataBitsList_; }
@@ -56,6 +57,8 @@ public:
 
 private:
     void ShowValues();
+    // Selects the serial lists' entries for the page values.
+    void SelectSerial();
     void ToggleBluetooth();
 
     QComboBox* baudList_ = nullptr;        // 1103

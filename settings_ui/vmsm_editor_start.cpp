@@ -28,9 +28,18 @@ bool ReportsBluetooth(const CCommonVmsm& record)
 
 void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages)
 {
+    FillPages(record, pages.tab1, pages.tab2, pages.tab3);
+}
+
+void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record)
+{
+    TakePages(pages.tab1, pages.tab2, pages.tab3, record);
+}
+
+void FillPages(const CCommonVmsm& record, CDlgVMSMTab1& p1, CDlgVMSMTab2& p2, CDlgVMSMTab3& p3)
+{
     const bool bluetoothFirmware = ReportsBluetooth(record);
 
-    CDlgVMSMTab1& p1 = pages.tab1;
     p1.vmsm = record;
     p1.density = record.Density;
     p1.speed = record.Speed;
@@ -40,7 +49,6 @@ void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages)
     p1.doubleByteRadio = record.LCharMode;
     p1.fontName = record.Util() ? record.Util()->FontName : std::string();
 
-    CDlgVMSMTab2& p2 = pages.tab2;
     p2.vmsm = record;
     p2.service = record.Service;
     p2.beepPaper = record.BeepPaper;
@@ -55,7 +63,6 @@ void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages)
         p2.endSentinel[t] = record.EndSentinel[t];
     }
 
-    CDlgVMSMTab3& p3 = pages.tab3;
     p3.vmsm = record;
     p3.baudRate = record.Baudrate;
     p3.dataBits = record.Databit;
@@ -70,18 +77,16 @@ void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages)
     p3.bleFlag = record.BleMode;
 }
 
-void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record)
+void TakePages(const CDlgVMSMTab1& p1, const CDlgVMSMTab2& p2, const CDlgVMSMTab3& p3, CCommonVmsm& record)
 {
     const bool bluetoothFirmware = ReportsBluetooth(record);
 
-    const CDlgVMSMTab1& p1 = pages.tab1;
     record.Density = p1.density;
     record.Speed = p1.speed;
     record.CodePage = p1.codePage;
     record.FontType = bluetoothFirmware ? p1.fontRadio : p1.fontRadio - 1;
     record.LCharMode = p1.doubleByteRadio;
 
-    const CDlgVMSMTab2& p2 = pages.tab2;
     record.Service = p2.service;
     record.BeepPaper = p2.beepPaper;
     record.BeepLowBat = p2.beepLowBat;
@@ -95,7 +100,6 @@ void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record)
         record.EndSentinel[t] = p2.endSentinel[t];
     }
 
-    const CDlgVMSMTab3& p3 = pages.tab3;
     record.Baudrate = p3.baudRate;
     record.Databit = p3.dataBits;
     record.Parity = p3.parity;
@@ -147,6 +151,7 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
         CDlgVMSM editor(pages.tab1, pages.tab2, pages.tab3, parent);
         editor.FirmwareText = printer.FirmwareText;
         editor.VersionNumber = printer.VersionNumber;
+        editor.ModelName = printer.ModelName;
         if (exec(editor) != QDialog::Accepted) {
             closeLink();
             return VmsmEditorOutcome::EditorCancelled;

@@ -31,6 +31,8 @@ struct VmsmSettingsPages {
 // before it, and the page values back into the record after OK.
 void FillPages(const CCommonVmsm& record, VmsmSettingsPages& pages);
 void TakePages(const VmsmSettingsPages& pages, CCommonVmsm& record);
+void FillPages(const CCommonVmsm& record, CDlgVMSMTab1& tab1, CDlgVMSMTab2& tab2, CDlgVMSMTab3& tab3);
+void TakePages(const CDlgVMSMTab1& tab1, const CDlgVMSMTab2& tab2, const CDlgVMSMTab3& tab3, CCommonVmsm& record);
 
 // How a run of the editor start ended.
 enum class VmsmEditorOutcome {

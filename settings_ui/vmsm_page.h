@@ -33,6 +33,10 @@ public:
     virtual bool ReadValues() = 0;
     // The editor's Save: takes the list choices into the page values.
     virtual void TakeListChoices() = 0;
+    // Shows the page values again after they were changed while the page
+    // is shown (an imported settings file): the lists keep the entries
+    // Start gave them.
+    virtual void Refresh() = 0;
 
 protected:
     int Version() const;

@@ -1,3 +1,4 @@
+#include "link/wire_trace.h"
 #include "shell/vell_utility_app.h"
 
 #include <QApplication>
@@ -22,6 +23,13 @@ int main(int argc, char** argv)
                                       QStringLiteral("Show the \"Firmware Manager\" button, which sends a firmware "
                                                      "file (*.fls) to the printer."));
     parser.addOption(firmware);
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Record every byte sent to and received from the printer in FILE, "
+                                                  "one line each with time, direction, hex and text (for support "
+                                                  "cases). The environment variable TESSALY_TRACE=FILE does the "
+                                                  "same."),
+                                   QStringLiteral("FILE"));
+    parser.addOption(trace);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString problem = parser.errorText().isEmpty()
                                     ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
@@ -40,6 +48,12 @@ int main(int argc, char** argv)
         std::printf("tessaly-desk %s\n", TESSALY_VERSION);
         return 0;
     }
+
+    // A trace file that cannot be opened is no reason not to run.
+    std::string traceMessage;
+    tessaly::WireTrace::InstallRequested(parser.value(trace).toLocal8Bit().toStdString(), traceMessage);
+    if (!traceMessage.empty())
+        std::fprintf(stderr, "tessaly-desk: %s\n", traceMessage.c_str());
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessaly-desk"));

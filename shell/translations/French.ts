@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Paramètres Tessaly (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Impossible d&apos;écrire les paramètres dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>Le fichier de paramètres %1 n&apos;a pas été importé : %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>Ces paramètres du fichier n&apos;ont pas été appliqués, car le micrologiciel de cette imprimante ne les prend pas en charge : %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Tessaly-Einstellungen (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht importiert: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>Diese Einstellungen der Datei wurden nicht übernommen, da die Firmware dieses Druckers sie nicht unterstützt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

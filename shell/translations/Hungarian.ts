@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>Alapértelmezett</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportálás...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importálás...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Tessaly-beállítások (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Beállítások exportálása</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Nem sikerült a beállításokat a(z) %1 fájlba írni: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Beállítások importálása</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>A(z) %1 beállításfájl importálása nem sikerült: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>A fájl alábbi beállításai nem lettek átvéve, mert a nyomtató firmware-e nem támogatja őket: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

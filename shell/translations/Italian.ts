@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Impostazioni Tessaly (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Impossibile scrivere le impostazioni in %1: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>Il file di impostazioni %1 non è stato importato: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>Queste impostazioni del file non sono state applicate perché il firmware di questa stampante non le supporta: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

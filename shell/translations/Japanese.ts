@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>初期値に戻す</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>インポート...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Tessaly 設定 (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>設定のエクスポート</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>設定を %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>設定のインポート</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>設定ファイル %1 はインポートされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>このプリンターのファームウェアが対応していないため、ファイルの次の設定は適用されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>기본값</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>가져오기...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Tessaly 설정 (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>설정 내보내기</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>설정을 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>설정 가져오기</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>설정 파일 %1을(를) 가져오지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>이 프린터의 펌웨어가 지원하지 않아 파일의 다음 설정은 적용되지 않았습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importuj...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Ustawienia Tessaly (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Eksportuj ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Nie można zapisać ustawień w %1: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importuj ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>Plik ustawień %1 nie został zaimportowany: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>Te ustawienia z pliku nie zostały zastosowane, ponieważ oprogramowanie sprzętowe tej drukarki ich nie obsługuje: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

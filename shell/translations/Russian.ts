@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>По умолчанию</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Настройки Tessaly (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>Не удалось записать настройки в %1: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Импорт настроек</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>Файл настроек %1 не импортирован: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>Эти настройки из файла не применены, так как прошивка этого принтера их не поддерживает: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

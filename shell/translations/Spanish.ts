@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Configuración de Tessaly (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>No se pudo escribir la configuración en %1: %2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>No se importó el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>Estos ajustes del archivo no se aplicaron porque el firmware de esta impresora no los admite: %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

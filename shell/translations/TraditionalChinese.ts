@@ -30,6 +30,38 @@
         <source>Default</source>
         <translation>還原預設值</translation>
     </message>
+    <message>
+        <source>Export...</source>
+        <translation>匯出...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>匯入...</translation>
+    </message>
+    <message>
+        <source>Tessaly settings (*.json)</source>
+        <translation>Tessaly 設定 (*.json)</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>匯出設定</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: %2</source>
+        <translation>無法將設定寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>匯入設定</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not imported: %2</source>
+        <translation>未匯入設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>These settings of the file were not taken, because this printer&apos;s firmware does not have them: %1</source>
+        <translation>由於此印表機的韌體不支援，檔案中的下列設定未被採用：%1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgVMSMTab1</name>

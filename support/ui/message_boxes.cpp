@@ -92,4 +92,10 @@ QStringList QtMessageBoxes::OpenFileNames(QWidget* parent, const QString& captio
     return one.isEmpty() ? QStringList() : QStringList{one};
 }
 
+QString QtMessageBoxes::SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                                     const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+}
+
 } // namespace tessaly

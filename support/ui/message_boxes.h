@@ -26,6 +26,10 @@ public:
     // A file-open dialog; empty when the user cancels.
     virtual QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
                                       const QString& filter, bool multiple) = 0;
+    // A file-save dialog starting at path (a folder or a suggested file);
+    // empty when the user cancels.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                                 const QString& filter) = 0;
 
     // The one the programs use: the Qt implementation unless a test put in
     // another.
@@ -40,6 +44,8 @@ public:
     int Show(QWidget* parent, const QString& text, const QString& caption, Icon icon, Buttons buttons) override;
     QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter, bool multiple) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                         const QString& filter) override;
 };
 
 } // namespace tessaly

@@ -25,6 +25,10 @@ public:
 
     std::deque<int> answers;
     std::deque<QStringList> fileSelections;
+    // The answers of save dialogs, and what the last one started at.
+    std::deque<QString> saveSelections;
+    int saveDialogs = 0;
+    QString savePath;
     std::vector<Shown> shown;
     int fileDialogs = 0;
     // What the last file dialog was opened with.
@@ -52,6 +56,18 @@ public:
             return {};
         QStringList s = fileSelections.front();
         fileSelections.pop_front();
+        return s;
+    }
+
+    QString SaveFileName(QWidget*, const QString&, const QString& path, const QString& filter) override
+    {
+        ++saveDialogs;
+        savePath = path;
+        fileFilter = filter;
+        if (saveSelections.empty())
+            return {};
+        QString s = saveSelections.front();
+        saveSelections.pop_front();
         return s;
     }
 };

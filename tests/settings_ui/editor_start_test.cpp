@@ -11,6 +11,7 @@
 #include "fakes/virtual_timer_host.h"
 #include "find_control.h"
 #include "protocol/common_util.h"
+#include "protocol/settings_file.h"
 #include "sim/presets.h"
 #include "sim/sim_seam.h"
 #include "sim/virtual_printer.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -266,6 +268,184 @@ TEST_F(EditorStart, TheRecordStartsFromItsRegistryCopy)
     EXPECT_EQ(editorRuns, 1);
     EXPECT_EQ(tool.vmsm.CuttingPosition, 250);
     EXPECT_EQ(tool.vmsm.TimeOff, 15); // switch 5 of the factory state
+}
+
+// ---- Export and Import of settings files ---------------------------------
+
+// A settings file of a 160902 printer (the T7 preset's identity) whose
+// values all differ from the virtual printer's factory state.
+PrinterSettings FileRecord()
+{
+    PrinterSettings s;
+    s.Density = 3;       // 150%
+    s.CodePage = 17;     // WPC1251 - Cyrillic
+    s.Service = 1;       // Label
+    s.TimeOff = 30;
+    s.CuttingPosition = 200;
+    s.Parity = 2;        // Even
+    s.Flowcontrol = 0;
+    s.SkipBtSetting = 0; // Bluetooth items written
+    s.BtConnMode = 2;
+    s.BtEncryption = 0;
+    s.BtPinCode = "4321";
+    s.BtDeviceName = "Shelf 7";
+    return s;
+}
+
+const SettingsFileOrigin kT7Origin{"ZMP-T7", "ZMP-T7 V1.20 090216", 160902};
+
+class EditorSettingsFiles : public EditorStart {
+protected:
+    QString Put(const QByteArray& bytes, const char* name = "settings.json")
+    {
+        const QString path = QString::fromStdString(dir.File(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    int Writes() const
+    {
+        int n = 0;
+        for (const auto& e : printer.Log().Entries())
+            n += e.name.rfind("Write", 0) == 0 || e.name.rfind("Begin setting", 0) == 0;
+        return n;
+    }
+    QString Shown(CDlgVMSM& editor, const char* listLabel)
+    {
+        return ByLabel<QComboBox>(&editor, QString::fromLatin1(listLabel))->currentText();
+    }
+    QString Typed(CDlgVMSM& editor, const char* editLabel)
+    {
+        return ByLabel<QLineEdit>(&editor, QString::fromLatin1(editLabel))->text();
+    }
+};
+
+TEST_F(EditorSettingsFiles, ExportWritesThePagesRecordWithThePrintersIdentityAndWritesNothingToThePrinter)
+{
+    const std::string path = dir.File("shelf");
+    boxes.saveSelections.push_back(QString::fromStdString(path)); // ".json" is added
+    user = [this](CDlgVMSM& editor) {
+        Choose(editor, "Printing Density", 0); // 150%, not yet saved
+        Choose(editor, "Parity", 1);
+        Press(editor, "Export...");
+        Press(editor, "Cancel");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::EditorCancelled);
+    EXPECT_EQ(boxes.saveDialogs, 1);
+    EXPECT_EQ(boxes.fileFilter, QStringLiteral("Tessaly settings (*.json)"));
+    EXPECT_TRUE(boxes.savePath.endsWith(QStringLiteral("ZMP-T7-settings.json"))) << boxes.savePath.toStdString();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Writes(), 0);
+
+    SettingsFile file;
+    std::string error;
+    ASSERT_TRUE(ReadSettingsFile(QByteArray::fromStdString(test::FileText(path + ".json")), file, error)) << error;
+    EXPECT_EQ(file.origin.model, "ZMP-T7");
+    EXPECT_EQ(file.origin.firmware, util.FirmwareText);
+    EXPECT_EQ(file.origin.version, 160902);
+    EXPECT_EQ(file.values.Density, 3);
+    EXPECT_EQ(file.values.Parity, 1);
+    // Everything else is the record as read.
+    PrinterSettings expected = tool.vmsm.Settings();
+    expected.Density = 3;
+    expected.Parity = 1;
+    std::vector<std::string> skipped;
+    PrinterSettings applied = tool.vmsm.Settings();
+    ASSERT_TRUE(ApplySettingsFile(file, file.origin, applied, skipped, error)) << error;
+    expected.SkipBtSetting = 1; // the Bluetooth controls were left locked
+    EXPECT_EQ(applied, expected);
+}
+
+TEST_F(EditorSettingsFiles, ImportShowsTheFileOnEveryPageAndOnlySaveWritesIt)
+{
+    const QString path = Put(WriteSettingsFile(FileRecord(), kT7Origin));
+    boxes.fileSelections.push_back({path});
+    user = [this](CDlgVMSM& editor) {
+        Press(editor, "Import...");
+        for (const auto& b : boxes.shown)
+            ADD_FAILURE() << b.text.toStdString();
+        EXPECT_EQ(Writes(), 0);
+        EXPECT_EQ(Shown(editor, "Printing Density"), QStringLiteral("print density 150%"));
+        EXPECT_EQ(Shown(editor, "Default Code Page"), QStringLiteral("WPC1251 - Cyrillic"));
+        EXPECT_EQ(Shown(editor, "Service"), QStringLiteral("Label"));
+        EXPECT_EQ(Typed(editor, "Auto Power Off Time"), QStringLiteral("30"));
+        EXPECT_EQ(Typed(editor, "Tear Off Position"), QStringLiteral("200"));
+        EXPECT_TRUE(ByLabel<QLineEdit>(&editor, QStringLiteral("Tear Off Position"))->isEnabled());
+        EXPECT_EQ(Shown(editor, "Parity"), QStringLiteral("Even"));
+        EXPECT_TRUE(ByLabel<QCheckBox>(&editor, QStringLiteral("Enable Bluetooth Setting"))->isChecked());
+        EXPECT_TRUE(ByLabel<QLineEdit>(&editor, QStringLiteral("PIN Code"))->isEnabled());
+        EXPECT_EQ(Typed(editor, "PIN Code"), QStringLiteral("4321"));
+        EXPECT_EQ(Shown(editor, "Connection Mode"), QStringLiteral("Mode 3"));
+        Press(editor, "Save");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::Saved);
+    EXPECT_EQ(boxes.fileFilter, QStringLiteral("Tessaly settings (*.json)"));
+    ExpectOneMessage(kSaved);
+    EXPECT_EQ(printer.SwitchValue(1).substr(5), "011");       // density 3
+    EXPECT_EQ(printer.SwitchValue(2).substr(0, 6), "100010"); // code page 17
+    EXPECT_EQ(printer.TearOff(), 200);
+    EXPECT_EQ(printer.BluetoothItem('k'), "4321");
+    EXPECT_EQ(printer.BluetoothItem('d'), "Shelf 7");
+    EXPECT_EQ(tool.vmsm.Flowcontrol, 0);
+    EXPECT_EQ(tool.vmsm.TimeOff, 30);
+}
+
+TEST_F(EditorSettingsFiles, AFileThatIsRefusedChangesNoPageAndSaysWhichField)
+{
+    const PrinterSettings record = FileRecord();
+    QByteArray outOfRange = WriteSettingsFile(record, kT7Origin);
+    outOfRange.replace("\"autoPowerOffMinutes\": 30", "\"autoPowerOffMinutes\": 300");
+    const struct {
+        const char* name;
+        QString path;
+        const char* says;
+    } cases[] = {
+        {"not JSON", Put("{ density: 120% }", "a.json"), "not a JSON document"},
+        {"out of range", Put(outOfRange, "b.json"), "autoPowerOffMinutes: 300 is out of range (0 to 127)"},
+        {"another model", Put(WriteSettingsFile(record, {"ZMP-T5", "V1.04", 1040}), "c.json"),
+         "model: the file was read from a \"ZMP-T5\", this printer is a \"ZMP-T7\""},
+        {"no file", QString::fromStdString(dir.File("missing.json")), "No such file"},
+    };
+    for (const auto& c : cases)
+        boxes.fileSelections.push_back({c.path});
+    user = [&](CDlgVMSM& editor) {
+        for (const auto& c : cases) {
+            Press(editor, "Import...");
+            EXPECT_EQ(Shown(editor, "Printing Density"), QStringLiteral("print density 100%")) << c.name;
+            EXPECT_EQ(Typed(editor, "Auto Power Off Time"), QStringLiteral("15")) << c.name;
+        }
+        Press(editor, "Cancel");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::EditorCancelled);
+    ASSERT_EQ(boxes.shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QString& text = boxes.shown[i].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The settings file ") + cases[i].path + QStringLiteral(
+                                        " was not imported: ")))
+            << cases[i].name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(cases[i].says))) << cases[i].name << ": " << text.toStdString();
+        EXPECT_EQ(boxes.shown[i].caption, QStringLiteral("Tessaly"));
+    }
+    EXPECT_EQ(Writes(), 0);
+}
+
+TEST_F(EditorSettingsFiles, ImportNamesTheSettingsThisPrintersFirmwareLacks)
+{
+    // A 101001 printer has no tear-off position to set.
+    printer.SetIdentity(sim::Presets::T7Before160902().identity);
+    boxes.fileSelections.push_back({Put(WriteSettingsFile(FileRecord(), kT7Origin))});
+    user = [this](CDlgVMSM& editor) {
+        Press(editor, "Import...");
+        EXPECT_EQ(Shown(editor, "Printing Density"), QStringLiteral("print density 150%"));
+        EXPECT_EQ(Typed(editor, "Tear Off Position"), QStringLiteral("0"));
+        Press(editor, "Cancel");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::EditorCancelled);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("These settings of the file were not taken, because this printer's "
+                                                  "firmware does not have them: tearOffPosition"));
+    EXPECT_EQ(Writes(), 0);
 }
 
 } // namespace

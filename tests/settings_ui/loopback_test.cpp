@@ -16,6 +16,7 @@
 #include "link/usb_fake_printers.h"
 #include "sim/printer_state.h"
 #include "fakes/sim_process.h"
+#include "link/wire_trace.h"
 #include "support/registry.h"
 
 #include <QCheckBox>
@@ -203,6 +204,58 @@ TEST_F(EditorOverLoopback, AStandardFamilyPrinterBeforeTearOffAndALegacyFamilyPr
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Printer model is not matched!"));
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(window->Printer().link.connected, 0);
+}
+
+// Cloning one printer's settings onto another through the editor's Export
+// and Import, with the desktop's wire trace recording the second printer's
+// write: the file carries the first printer's edited settings, the second
+// printer gets them once Save is pressed, and the trace holds its exchange.
+TEST_F(EditorOverLoopback, ExportFromOnePrinterImportOntoAnotherWithTheWireTraced)
+{
+    const QString file = QString::fromStdString(dir.File("shelf.json"));
+    StartPrinter({"--preset", "t7-160902", "--factory"});
+    OpenMainWindow();
+    boxes.saveSelections.push_back(file);
+    user = [](CDlgVMSM& editor) {
+        Choose(editor, "Printing Density", 0);   // 150%: density step 3
+        Choose(editor, "Default Code Page", 17); // WPC1251 - Cyrillic
+        QTest::mouseClick(ByLabel<QPushButton>(&editor, QStringLiteral("Export...")), Qt::LeftButton);
+        QTest::mouseClick(ByLabel<QPushButton>(&editor, QStringLiteral("Cancel")), Qt::LeftButton);
+    };
+    PressVmsmButton();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(StoppedPrinterState().switches[1], sim::PrinterState::Factory().switches.at(1)); // not written
+
+    std::string error;
+    auto trace = WireTrace::Open(dir.File("trace.log"), error);
+    ASSERT_TRUE(trace) << error;
+    WireTrace::InstallProcessTrace(trace);
+    StartPrinter({"--preset", "t7-160902", "--factory"});
+    OpenMainWindow(); // its link takes the process trace
+    WireTrace::InstallProcessTrace(nullptr);
+    boxes.fileSelections.push_back({file});
+    user = [](CDlgVMSM& editor) {
+        QTest::mouseClick(ByLabel<QPushButton>(&editor, QStringLiteral("Import...")), Qt::LeftButton);
+        QTest::mouseClick(ByLabel<QPushButton>(&editor, QStringLiteral("Save")), Qt::LeftButton);
+    };
+    PressVmsmButton();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kSaved);
+    sim::PrinterState cloned = StoppedPrinterState();
+    EXPECT_EQ(cloned.switches[1].substr(5), "011");
+    EXPECT_EQ(cloned.switches[2].substr(0, 6), "100010");
+
+    window.reset();
+    tool.reset();
+    trace.reset();
+    const std::string label = " tcp:127.0.0.1:" + std::to_string(sim->Port()) + " ";
+    const std::string text = test::FileText(dir.File("trace.log"));
+    EXPECT_NE(text.find(label + "-> 1D 49 43  |.IC|\n"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find(label + "<- 5F 5A 4D 50 2D 54 37 00"), std::string::npos); // "_ZMP-T7"
+    EXPECT_NE(text.find(label + "-> 1D 28 45 03 00 01 49 4E  |.(E...IN|\n"), std::string::npos); // begin setting
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(line.find(label), std::string::npos) << line;
 }
 
 } // namespace

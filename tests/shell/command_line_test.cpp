@@ -41,6 +41,8 @@ TEST(DeskCommandLine, AnswersHelpVersionAndMistakesWithoutADisplay)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("Usage: tessaly-desk"), std::string::npos) << help.output;
     EXPECT_NE(help.output.find("--firmware"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--trace <FILE>"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("TESSALY_TRACE"), std::string::npos) << help.output;
 
     const Outcome version = Start("--version");
     EXPECT_EQ(version.status, 0);
@@ -49,7 +51,9 @@ TEST(DeskCommandLine, AnswersHelpVersionAndMistakesWithoutADisplay)
     const struct {
         const char* arguments;
         const char* says;
-    } mistakes[] = {{"--bogus", "Unknown option 'bogus'"}, {"printer.fls", "Unexpected argument 'printer.fls'"}};
+    } mistakes[] = {{"--bogus", "Unknown option 'bogus'"},
+                    {"printer.fls", "Unexpected argument 'printer.fls'"},
+                    {"--trace", "Missing value after '--trace'"}};
     for (const auto& m : mistakes) {
         const Outcome run = Start(m.arguments);
         EXPECT_EQ(run.status, 2) << m.arguments;
