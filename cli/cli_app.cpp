@@ -212,6 +212,13 @@ int RunTessaly(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
             return kExitBadInput;
         }
         WireTrace::InstallProcessTrace(trace);
+    } else {
+        // TESSALY_TRACE=FILE, as for the windows programs: a file that cannot
+        // be opened leaves the run untraced.
+        std::string message;
+        WireTrace::InstallRequested(std::string(), message);
+        if (!message.empty())
+            std::fprintf(err, "%sTESSALY_TRACE: %s\n", kProgram, message.c_str());
     }
 
     const bool documentToStdout =

@@ -27,6 +27,7 @@ constexpr const char* kPrinterOptions =
     "  --flow none|hardware  flow control (default none)\n"
     "Other options:\n"
     "  --trace FILE          record every byte sent and received, one line each, in FILE\n"
+    "                        (without it, the file that TESSALY_TRACE names, if set)\n"
     "  -h, --help            this help\n";
 
 constexpr const char* kExitStatuses =

@@ -62,11 +62,14 @@ class CliOverLoopback : public ::testing::Test {
 protected:
     // Runs tessaly with its own settings store in the test's folder; its
     // standard error is a pipe, not a terminal.
-    Outcome Tessaly(const std::vector<std::string>& args)
+    Outcome Tessaly(const std::vector<std::string>& args, const std::string& traceVariable = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir.File("config")));
+        environment.remove(QStringLiteral("TESSALY_TRACE"));
+        if (!traceVariable.empty())
+            environment.insert(QStringLiteral("TESSALY_TRACE"), QString::fromStdString(traceVariable));
         process.setProcessEnvironment(environment);
         QStringList arguments;
         for (const std::string& a : args)
@@ -372,6 +375,32 @@ TEST_F(CliOverLoopback, IdentifyTwoPrintersWithTheTraceHoldingBothExchanges)
     std::istringstream in(lines);
     for (std::string line; std::getline(in, line);)
         EXPECT_TRUE(std::regex_search(line, std::regex("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d"))) << line;
+}
+
+TEST_F(CliOverLoopback, TheTraceVariableWorksAsForTheWindowsAndAnUnusableTraceFileStopsTheRun)
+{
+    auto sim = Printer("printer");
+    const std::string trace = dir.File("env-trace.txt");
+    const Outcome traced = Tessaly({"nv", "list", "--tcp", Address(*sim)}, trace);
+    EXPECT_EQ(traced.status, 0) << traced.out;
+    const std::string lines = test::FileText(trace);
+    EXPECT_TRUE(Has(lines, Label(*sim) + " -> 1D 28 4C 04 00 30 40 4B 43  |.(L..0@KC|")) << lines;
+
+    const std::string unusable = dir.File("no-such-folder/trace.txt");
+    const Outcome refused = Tessaly({"identify", "--trace", unusable, "--tcp", Address(*sim)});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(Has(refused.err, "no-such-folder/trace.txt")) << refused.err;
+    EXPECT_TRUE(Has(refused.err, "Nothing was sent to any printer.")) << refused.err;
+    sim->Stop();
+    EXPECT_EQ(Count(Log("printer"), "Model (GS I C)"), 1u) << Log("printer"); // nv list's, not identify's
+
+    // The variable names a file that cannot be made: the run goes on untraced.
+    auto second = Printer("second");
+    const Outcome untraced = Tessaly({"identify", "--tcp", Address(*second)}, unusable);
+    EXPECT_EQ(untraced.status, 0);
+    EXPECT_TRUE(Has(untraced.err, "tessaly: TESSALY_TRACE: ")) << untraced.err;
+    EXPECT_TRUE(Has(untraced.out, Label(*second) + ": OK model ZMP-T7")) << untraced.out;
 }
 
 // ---- NV images -----------------------------------------------------------------------
