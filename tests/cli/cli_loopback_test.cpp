@@ -161,6 +161,22 @@ TEST_F(CliOverLoopback, SettingsReadChangeTwoValuesWriteAndReadAgain)
     EXPECT_EQ(restored.status, 0) << restored.out;
 }
 
+TEST_F(CliOverLoopback, ReadingSeveralPrintersGivesEachItsOwnFile)
+{
+    auto first = Printer("first", {"--factory"});
+    auto second = Printer("second", {"--factory", "--preset", "t7-101001"});
+    const Outcome o = Tessaly({"settings", "read", "-o", dir.File("shelf-%p.json"), "--tcp", Address(*first), "--tcp",
+                               Address(*second)});
+    ASSERT_EQ(o.status, 0) << o.out << o.err;
+    for (const auto& [sim, version] : {std::pair{first.get(), 160902}, std::pair{second.get(), 101001}}) {
+        const std::string file = dir.File("shelf-tcp_127.0.0.1_" + std::to_string(sim->Port()) + ".json");
+        EXPECT_TRUE(Has(o.out, Label(*sim) + ": OK read the settings of ZMP-T7 ")) << o.out;
+        EXPECT_TRUE(Has(o.out, " into " + file + "\n")) << o.out;
+        const QJsonObject origin = Json(test::FileText(file))[QStringLiteral("origin")].toObject();
+        EXPECT_EQ(origin[QStringLiteral("version")].toInt(), version) << file;
+    }
+}
+
 struct FaultyPrinter {
     const char* name;
     std::vector<std::string> fault;
