@@ -3,6 +3,7 @@
 #include "protocol/common_util.h"
 #include "protocol/common_vmsm.h"
 #include "protocol/settings_file.h"
+#include "protocol/status_code.h"
 #include "settings_ui/vmsm_read_start.h"
 #include "settings_ui/vmsm_transfer_steps.h"
 #include "support/registry.h"
@@ -37,13 +38,30 @@ private:
     int to_;
 };
 
+// What the printer did, after the runner's own failure text.
+std::string FailureCause(int status)
+{
+    switch (status) {
+    case StatusNoReply:
+        return " (no reply from the printer)";
+    case StatusWriteFailed:
+        return " (the printer did not take the command; the connection may be lost)";
+    case StatusUnexpectedReply:
+        return " (the printer's reply was not the expected one)";
+    case StatusNotConnected:
+        return " (the link was closed)";
+    default:
+        return "";
+    }
+}
+
 bool RunTransfer(JobContext& c, CCommonVmsm& vmsm, int mode, int from, int to, std::string& message)
 {
     TransferLoopView view(c, from, to);
     VmsmTransferSteps steps(vmsm, mode, c.timers, view);
     steps.Start();
     c.RunLoop();
-    message = steps.Message();
+    message = steps.Message() + FailureCause(steps.FailedStatus());
     return view.ok_;
 }
 

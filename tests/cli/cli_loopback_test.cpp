@@ -180,6 +180,7 @@ TEST_F(CliOverLoopback, ReadingSeveralPrintersGivesEachItsOwnFile)
 struct FaultyPrinter {
     const char* name;
     std::vector<std::string> fault;
+    const char* says; // part of its result line
 };
 void PrintTo(const FaultyPrinter& printer, std::ostream* out)
 {
@@ -209,6 +210,7 @@ TEST_P(CloneOntoThreePrinters, TwoSucceedAndTheFaultyOneFailsWithItsOwnLine)
     EXPECT_TRUE(Has(clone.out, Label(*good1) + ": OK written\n")) << clone.out;
     EXPECT_TRUE(Has(clone.out, Label(*good2) + ": OK written\n")) << clone.out;
     EXPECT_TRUE(Has(clone.out, Label(*faulty) + ": FAILED ")) << clone.out;
+    EXPECT_TRUE(Has(clone.out, GetParam().says)) << clone.out;
     EXPECT_EQ(Count(clone.out, "\n"), 3u) << clone.out;
 
     // Both good printers hold the file's settings.
@@ -217,11 +219,13 @@ TEST_P(CloneOntoThreePrinters, TwoSucceedAndTheFaultyOneFailsWithItsOwnLine)
     EXPECT_EQ(Count(audit.out, ": OK no setting differs\n"), 2u) << audit.out;
 }
 
-// The read of a settings write sends 118 bytes to this printer: a drop after
-// 200 comes in the middle of the memory switches being written.
+// The read of a settings write sends 141 bytes to this printer and the
+// write begins at byte 142: a drop after 200 comes in the middle of the
+// memory switches being written.
 INSTANTIATE_TEST_SUITE_P(Faults, CloneOntoThreePrinters,
-                         ::testing::Values(FaultyPrinter{"Silent", {"--silent"}},
-                                           FaultyPrinter{"DropsMidWrite", {"--drop-after", "200"}}),
+                         ::testing::Values(FaultyPrinter{"Silent", {"--silent"}, "(no reply from the printer)"},
+                                           FaultyPrinter{"DropsMidWrite", {"--drop-after", "200"},
+                                                         "Failed to read MSW6 data! (the printer did not take"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliOverLoopback, AFileOfAnotherModelIsRefusedAndSettingsTheFirmwareCannotTakeAreNamed)
