@@ -6,6 +6,8 @@
 // byte.
 #include "fakes/sim_process.h"
 #include "fakes/temp_dir.h"
+#include "shell/communication_setting.h"
+#include "support/registry_store.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -421,6 +423,24 @@ TEST_F(CliOverLoopback, TheTraceVariableWorksAsForTheWindowsAndAnUnusableTraceFi
     EXPECT_EQ(untraced.status, 0);
     EXPECT_TRUE(Has(untraced.err, "tessaly: TESSALY_TRACE: ")) << untraced.err;
     EXPECT_TRUE(Has(untraced.out, Label(*second) + ": OK model ZMP-T7")) << untraced.out;
+}
+
+TEST_F(CliOverLoopback, WithoutAPrinterOptionThePrinterTessalyDeskWasSetToIsUsed)
+{
+    auto sim = Printer("printer");
+    {
+        // What tessaly-desk saves on Exit, in the store the program reads.
+        RegistryStore store(dir.File("config/tessaly/registry.db"));
+        CommunicationSetting setting;
+        setting.interface = PortTcpIp;
+        setting.portName = "NET127.0.0.1";
+        setting.rate = static_cast<std::uint32_t>(sim->Port());
+        ASSERT_TRUE(WriteCommunicationSetting(store, setting));
+    }
+    const Outcome o = Tessaly({"identify"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind(Label(*sim) + ": OK model ZMP-T7, firmware ZMP-T7 V1.20 090216, version 160902", 0), 0u)
+        << o.out;
 }
 
 // ---- NV images -----------------------------------------------------------------------
