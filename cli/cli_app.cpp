@@ -205,6 +205,15 @@ int RunTessaly(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
         unresolved.push_back(why);
     }
 
+    // Two links to one printer would mix their commands on its line.
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (targets[i].label == targets[j].label) {
+                std::fprintf(err, "%sprinter %s is named twice\n%s", kProgram, targets[i].label.c_str(),
+                             UsageText(request.command).c_str());
+                return kExitUsage;
+            }
+
     if (!request.traceFile.empty()) {
         auto trace = WireTrace::Open(request.traceFile, error);
         if (!trace) {

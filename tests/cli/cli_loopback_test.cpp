@@ -336,6 +336,7 @@ TEST_F(CliOverLoopback, MistakesOnTheCommandLineShowTheUsageAndExitWithTwo)
         {"nv", "add", "a.bmp", "--key", "10", "--auto"},
         {"firmware", "a.fls", "b.fls"},
         {"identify", "--tcp", "not-an-address"},
+        {"identify", "--tcp", "127.0.0.1", "--tcp", "127.0.0.1:9100"}, // one printer named twice
     };
     for (const auto& args : cases) {
         const Outcome o = Tessaly(args);
