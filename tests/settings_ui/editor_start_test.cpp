@@ -357,6 +357,24 @@ TEST_F(EditorSettingsFiles, ExportWritesThePagesRecordWithThePrintersIdentityAnd
     EXPECT_EQ(applied, expected);
 }
 
+TEST_F(EditorSettingsFiles, AnExportThatCannotBeWrittenSaysWhereAndLeavesTheEditorOpen)
+{
+    const QString path = QString::fromStdString(dir.File("no such folder/shelf.json"));
+    boxes.saveSelections.push_back(path);
+    user = [this](CDlgVMSM& editor) {
+        Press(editor, "Export...");
+        EXPECT_TRUE(editor.isVisible());
+        Press(editor, "Cancel");
+    };
+    EXPECT_EQ(tool.Run(nullptr), VmsmEditorOutcome::EditorCancelled);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("The settings could not be written to ") + path +
+                                               QStringLiteral(": ")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tessaly"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(EditorSettingsFiles, ImportShowsTheFileOnEveryPageAndOnlySaveWritesIt)
 {
     const QString path = Put(WriteSettingsFile(FileRecord(), kT7Origin));
@@ -406,6 +424,8 @@ TEST_F(EditorSettingsFiles, AFileThatIsRefusedChangesNoPageAndSaysWhichField)
         {"another model", Put(WriteSettingsFile(record, {"ZMP-T5", "V1.04", 1040}), "c.json"),
          "model: the file was read from a \"ZMP-T5\", this printer is a \"ZMP-T7\""},
         {"no file", QString::fromStdString(dir.File("missing.json")), "No such file"},
+        {"too large", Put(QByteArray(CDlgVMSM::kMaxSettingsFileBytes + 1, ' '), "d.json"),
+         "file: larger than 1048576 bytes"},
     };
     for (const auto& c : cases)
         boxes.fileSelections.push_back({c.path});
