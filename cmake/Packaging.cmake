@@ -32,8 +32,9 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Tessaly reads, edits and writes the memory switches of ESC/POS-style thermal printers,\n\
 manages their NV bit images (logos) and sends firmware, over a serial line, a Bluetooth\n\
 serial port, USB or TCP/IP. The package holds the desktop program tessaly-desk with its\n\
-language packs, the handheld program tessaly-hand, the settings tool, and the virtual\n\
-printer tessaly-printer-sim.")
+language packs, the handheld program tessaly-hand, the command-line tool tessaly for\n\
+scripts and fleets of printers, the settings tool, and the virtual printer\n\
+tessaly-printer-sim.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -1,5 +1,6 @@
 #include "nv/cnv_addr_dlg.h"
 
+#include "nv/nv_addresses.h"
 #include "support/ui/message_boxes.h"
 #include "support/ui/string_text.h"
 
@@ -15,10 +16,7 @@
 namespace tessaly {
 
 namespace {
-constexpr int kAddressLength = 2;
 constexpr int kApplicationCaption = 168; // "Tessaly"
-constexpr char16_t kFirstPrintable = 0x20;
-constexpr char16_t kLastPrintable = 0x7E;
 } // namespace
 
 CNvAddrDlg::CNvAddrDlg(std::vector<std::string> existing, QWidget* parent)
@@ -30,7 +28,7 @@ CNvAddrDlg::CNvAddrDlg(std::vector<std::string> existing, QWidget* parent)
     edit_ = new QLineEdit(QString::fromLatin1(address_.c_str()), this);
     edit_->setObjectName(QStringLiteral("addressEdit"));
     edit_->setProperty("controlId", 1039);
-    edit_->setMaxLength(kAddressLength);
+    edit_->setMaxLength(static_cast<int>(kNvAddressLength));
     edit_->setAccessibleName(tr("Address Code"));
     label->setBuddy(edit_);
     auto* buttons = new QDialogButtonBox(this);
@@ -57,10 +55,8 @@ void CNvAddrDlg::accept()
 {
     const QString text = edit_->text();
     const auto caption = StringText(kApplicationCaption);
-    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= kFirstPrintable && c.unicode() <= kLastPrintable;
-    });
-    if (text.size() != kAddressLength || !printable) {
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (!latin1 || !IsNvAddress(text.toLatin1().toStdString())) {
         MessageBoxes::Current().Show(
             this, tr("An address is two characters, each a letter, digit, space or other printable ASCII character."),
             caption, MessageBoxes::Warning);

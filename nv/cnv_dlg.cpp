@@ -4,6 +4,7 @@
 #include "nv/cnv_pro_dlg.h"
 #include "nv/common_nv.h"
 #include "nv/image_file.h"
+#include "nv/nv_addresses.h"
 #include "nv/nv_operation_steps.h"
 #include "nv/stored_image_list.h"
 #include "protocol/common_util.h"
@@ -427,23 +428,15 @@ bool CNVDlg::BuildDownloadItems()
 {
     const bool numbered = Numbered();
     const bool automatic = autoAddressing_->isChecked() && !numbered;
-    std::string address = "00";
-    int counter = 0;
+    NvAutoAddresses addresses(nv_.keyCodes);
+    std::string address;
     for (const auto& entry : nv_.images) {
         int status = StatusOk;
         if (numbered) {
             status = nv_.BuildNumberedItem(*entry);
         } else {
             if (automatic) {
-                do {
-                    if (counter % 10 == 0) {
-                        ++address[0];
-                        counter = 0;
-                    }
-                    address[1] = static_cast<char>('0' + counter);
-                    ++counter;
-                } while (!nv_.keyCodes.empty() &&
-                         std::find(nv_.keyCodes.begin(), nv_.keyCodes.end(), address) != nv_.keyCodes.end());
+                address = addresses.Next();
             } else {
                 CNvAddrDlg ask(nv_.keyCodes, this);
                 if (Exec(ask) != QDialog::Accepted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nv/nv_operation_steps.h"
 #include "nv/preview.h"
 #include "nv/stored_image.h"
 #include "support/ui/timer_host.h"
@@ -91,7 +92,7 @@ public:
     static constexpr int kSliderTimer = 100;
     static constexpr int kSliderCheckMs = 200;
     // Pause between a download and the list read that follows it.
-    static constexpr int kAfterDownloadMs = 200;
+    static constexpr int kAfterDownloadMs = NvOperationSteps::kAfterDownloadMs;
     // The registry holds image001 to image254.
     static constexpr int kMaxImages = kMaxStoredImages;
 

@@ -120,6 +120,9 @@ public:
     static constexpr int kFinishDownloadPauseMs = 500;
     // Share of the bar that the download items fill together.
     static constexpr int kDownloadProgress = 70;
+    // Pause between a download and the list read that follows it: the
+    // printer writes the images into its NV memory first.
+    static constexpr int kAfterDownloadMs = 200;
 
     using TextLookup = std::function<std::string(NvRunText)>;
 

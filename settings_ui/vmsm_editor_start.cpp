@@ -4,6 +4,7 @@
 #include "protocol/common_vmsm.h"
 #include "settings_ui/cdlg_vmsm.h"
 #include "settings_ui/cvmsm_pro_dlg.h"
+#include "settings_ui/vmsm_read_start.h"
 #include "support/ui/message_boxes.h"
 #include "support/registry_store.h"
 #include "support/ui/string_text.h"
@@ -128,9 +129,7 @@ VmsmEditorOutcome RunVmsmEditor(QWidget* parent, CCommonUtil& printer, CCommonVm
     };
 
     RegistryStore& store = seams.store ? *seams.store : RegistryStore::Default();
-    vmsm.LoadSettings(store, keyPath);
-    printer.ApplyConnectionParams();
-    vmsm.Bind(printer);
+    PrepareVmsmRead(store, keyPath, printer, vmsm);
 
     {
         CVmsmProDlg read(parent, seams.timers);

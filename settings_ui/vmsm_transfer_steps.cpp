@@ -123,6 +123,7 @@ bool VmsmTransferSteps::Succeeded(int status, int failureId)
 {
     if (status == StatusOk)
         return true;
+    failedStatus_ = status;
     Fail(failureId);
     return false;
 }

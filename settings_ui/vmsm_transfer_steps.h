@@ -62,6 +62,10 @@ public:
 
     // The string number of the failure text; 0 when none.
     int MessageId() const { return messageId_; }
+    // The status code of the printer operation that failed (StatusOk when
+    // none did): tells a printer that did not answer from one that
+    // answered wrongly.
+    int FailedStatus() const { return failedStatus_; }
 
 private:
     void RunStep(int id) override;
@@ -87,6 +91,7 @@ private:
     int mode_;
     TextLookup text_;
     int messageId_ = 0;
+    int failedStatus_ = 0;
 };
 
 } // namespace tessaly

@@ -32,6 +32,15 @@ if(missing)
   message(FATAL_ERROR "not installed: ${missing}")
 endif()
 
+# The command-line tool runs from the install tree without a display.
+if("tessaly" IN_LIST PROGRAMS)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${PREFIX}/bin/tessaly --version
+                  OUTPUT_VARIABLE version RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT version MATCHES "^tessaly [0-9]")
+    message(FATAL_ERROR "installed tessaly does not run: '${version}' (${result})")
+  endif()
+endif()
+
 # A program in bin/ finds the packs in share/tessaly/translations: the probe,
 # put where tessaly-desk is, loads the German pack for a German user.
 file(COPY ${PROBE} DESTINATION ${PREFIX}/bin)

@@ -291,8 +291,37 @@ TEST_F(TransferRunner, AFailingOperationEndsCancelledWithItsText)
         EXPECT_FALSE(rv.endedOk);
         EXPECT_EQ(st.Message(), cut.message);
         EXPECT_EQ(st.Progress(), cut.progress);
+        EXPECT_EQ(st.FailedStatus(), StatusWriteFailed); // the command did not go out whole
         EXPECT_TRUE(t.Idle());
         EXPECT_EQ(u.link.connected, 0); // the failed exchange closed the link
+    }
+}
+
+TEST_F(TransferRunner, TheFailedStatusTellsASilentPrinterFromOneThatAnswered)
+{
+    struct Case {
+        bool silent;
+        int status;
+        int messageId;
+    };
+    for (const Case& c : {Case{true, StatusNoReply, 183}, Case{false, StatusOk, 0}}) {
+        VirtualClock clock;
+        sim::VirtualPrinter p{clock};
+        sim::SimSeam s{clock, p};
+        CCommonUtil u{clock, s};
+        CCommonVmsm v{&u};
+        test::VirtualTimerHost t{clock};
+        RecordingView rv;
+        p.SetIdentity(sim::Presets::T7From160902().identity);
+        p.faults.silent = c.silent;
+        u.link.portType = PortUsb;
+        u.link.portName = "/dev/usb/lp0";
+        Steps st(v, Steps::ModeRead, t, rv);
+        st.Start();
+        t.RunUntilIdle();
+        EXPECT_EQ(rv.endedOk, !c.silent);
+        EXPECT_EQ(st.FailedStatus(), c.status);
+        EXPECT_EQ(st.MessageId(), c.messageId);
     }
 }
 
