@@ -201,7 +201,7 @@ private:
         if (!request_.key.empty() &&
             std::find(nv_.keyCodes.begin(), nv_.keyCodes.end(), request_.key) != nv_.keyCodes.end())
             return Failed("the printer already holds an image with key code " + request_.key);
-        NvAutoAddresses addresses(nv_.keyCodes);
+        NvDownloadAddresses addresses(nv_.keyCodes);
         std::vector<std::string> codes;
         for (const std::string& file : request_.files) {
             int error = 0;
@@ -216,7 +216,13 @@ private:
             if (numbered_) {
                 status = nv_.BuildNumberedItem(image);
             } else {
-                codes.push_back(request_.key.empty() ? addresses.Next() : request_.key);
+                const std::optional<std::string> code =
+                    request_.key.empty() ? addresses.NextAutomatic() : std::optional<std::string>(request_.key);
+                if (!code) {
+                    nv_.DestroyDownloadItems();
+                    return Failed(file + ": no free key code is left");
+                }
+                codes.push_back(*code);
                 status = nv_.BuildKeyCodeItem(image, codes.back());
             }
             if (status != StatusOk) {

@@ -9,16 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace tessaly {
 
 namespace {
 constexpr int kAddressEditId = 1020;
-constexpr int kAddressLength = 2;
-// The printer takes key-code bytes from 20 to 7E.
-constexpr char16_t kFirstAddressChar = 0x20;
-constexpr char16_t kLastAddressChar = 0x7E;
 const QString kProgramCaption = QStringLiteral("Tessaly");
 } // namespace
 
@@ -30,7 +24,7 @@ CHandNvAddrDlg::CHandNvAddrDlg(std::vector<std::string> taken, QWidget* parent)
     edit_ = new QLineEdit(QString::fromLatin1(address_.c_str()), this);
     edit_->setObjectName(QStringLiteral("addressEdit"));
     edit_->setProperty("controlId", kAddressEditId);
-    edit_->setMaxLength(kAddressLength);
+    edit_->setMaxLength(static_cast<int>(kNvAddressLength));
     TouchSize(edit_);
     QLabel* label = LabelFor(edit_, QStringLiteral("Address Code :"), this);
 
@@ -64,26 +58,21 @@ CHandNvAddrDlg::CHandNvAddrDlg(std::vector<std::string> taken, QWidget* parent)
 
 void CHandNvAddrDlg::accept()
 {
-    const QString text = edit_->text();
     // Checked as the bytes that will be sent: two characters that are each
-    // one byte from 20 to 7E, so that no character can pass the check as
-    // itself and then reach the printer as another.
-    const bool valid = text.size() == kAddressLength && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= kFirstAddressChar && c.unicode() <= kLastAddressChar;
-    });
-    if (!valid) {
+    // one byte from 20 to 7E.
+    const std::optional<std::string> bytes = NvAddressFromText(edit_->text());
+    if (!bytes) {
         MessageBoxes::Current().Show(this,
                                      QStringLiteral("Invalid address!\r\nAn address is two characters, each a "
                                                     "letter, digit, space or other ASCII sign (0x20~0x7E)."),
                                      kProgramCaption, MessageBoxes::Warning);
         return;
     }
-    const std::string bytes = text.toLatin1().toStdString();
-    if (std::find(taken_.begin(), taken_.end(), bytes) != taken_.end()) {
+    if (taken_.InUse(*bytes)) {
         MessageBoxes::Current().Show(this, QStringLiteral("Exists address!"), kProgramCaption);
         return;
     }
-    address_ = bytes;
+    address_ = *bytes;
     QDialog::accept();
 }
 

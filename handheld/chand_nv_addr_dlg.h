@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nv/nv_addresses.h"
+
 #include <QDialog>
 
 #include <string>
@@ -32,7 +34,7 @@ public:
     void accept() override;
 
 private:
-    std::vector<std::string> taken_;
+    NvDownloadAddresses taken_;
     std::string address_ = "00";
     QLineEdit* edit_ = nullptr;
     QPushButton* ok_ = nullptr;

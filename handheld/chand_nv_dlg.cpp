@@ -5,6 +5,7 @@
 #include "handheld/hand_ui.h"
 #include "nv/common_nv.h"
 #include "nv/image_file.h"
+#include "nv/nv_addresses.h"
 #include "nv/nv_operation_steps.h"
 #include "nv/stored_image_list.h"
 #include "protocol/common_util.h"
@@ -22,8 +23,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace tessaly {
 
 namespace {
@@ -33,18 +32,10 @@ const QString kProgramCaption = QStringLiteral("Tessaly");
 // The list boxes show a few lines each; the window scrolls on a small
 // screen.
 constexpr int kListHeight = 72;
-// Auto addressing raises the first character up to the last one a key code
-// may hold.
-constexpr char kLastAddressChar = 0x7E;
 
 QString LocalName(const std::string& text)
 {
     return QFile::decodeName(QByteArray::fromStdString(text));
-}
-
-bool Contains(const std::vector<std::string>& codes, const std::string& code)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 } // namespace
@@ -241,38 +232,31 @@ bool CHandNvDlg::BuildDownloadItems()
     const bool automatic = autoAddressing_->isChecked() && !numbered;
     // The printer's addresses and those given to earlier images of this
     // download: no image may take an address that is already in use.
-    std::vector<std::string> taken = nv_.keyCodes;
-    std::string address = "00";
-    int counter = 0;
+    NvDownloadAddresses taken(nv_.keyCodes);
     for (const auto& entry : nv_.images) {
         int status = StatusOk;
         if (numbered) {
             status = nv_.BuildNumberedItem(*entry);
         } else {
+            std::string address;
             if (automatic) {
-                do {
-                    if (counter % 10 == 0) {
-                        ++address[0];
-                        counter = 0;
-                    }
-                    address[1] = static_cast<char>('0' + counter);
-                    ++counter;
-                } while (Contains(taken, address) && address[0] <= kLastAddressChar);
-                if (address[0] > kLastAddressChar) {
+                const std::optional<std::string> next = taken.NextAutomatic();
+                if (!next) {
                     Tell(QStringLiteral("No free address is left for %1.").arg(LocalName(entry->title)),
                          kUtilityCaption, MessageBoxes::Warning);
                     return false;
                 }
+                address = *next;
             } else {
-                CHandNvAddrDlg ask(taken, this);
+                CHandNvAddrDlg ask(taken.InUse(), this);
                 if (Exec(ask) != QDialog::Accepted) {
                     Tell(QStringLiteral("Cancel to download image."), kUtilityCaption, MessageBoxes::Warning);
                     return false;
                 }
                 address = ask.Address();
+                taken.Take(address);
             }
             status = nv_.BuildKeyCodeItem(*entry, address);
-            taken.push_back(address);
         }
         if (status != StatusOk) {
             // Nothing has been sent: the download stops here and says which

@@ -1,6 +1,5 @@
 #include "nv/cnv_addr_dlg.h"
 
-#include "nv/nv_addresses.h"
 #include "support/ui/message_boxes.h"
 #include "support/ui/string_text.h"
 
@@ -11,16 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tessaly {
 
 namespace {
 constexpr int kApplicationCaption = 168; // "Tessaly"
 } // namespace
 
-CNvAddrDlg::CNvAddrDlg(std::vector<std::string> existing, QWidget* parent)
-    : QDialog(parent), existing_(std::move(existing))
+CNvAddrDlg::CNvAddrDlg(std::vector<std::string> taken, QWidget* parent)
+    : QDialog(parent), taken_(std::move(taken))
 {
     setObjectName(QStringLiteral("CNvAddrDlg"));
     setWindowTitle(tr("NV Image Manager"));
@@ -53,21 +50,19 @@ CNvAddrDlg::CNvAddrDlg(std::vector<std::string> existing, QWidget* parent)
 
 void CNvAddrDlg::accept()
 {
-    const QString text = edit_->text();
     const auto caption = StringText(kApplicationCaption);
-    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
-    if (!latin1 || !IsNvAddress(text.toLatin1().toStdString())) {
+    const std::optional<std::string> address = NvAddressFromText(edit_->text());
+    if (!address) {
         MessageBoxes::Current().Show(
             this, tr("An address is two characters, each a letter, digit, space or other printable ASCII character."),
             caption, MessageBoxes::Warning);
         return;
     }
-    const std::string address = text.toLatin1().toStdString();
-    if (std::find(existing_.begin(), existing_.end(), address) != existing_.end()) {
+    if (taken_.InUse(*address)) {
         MessageBoxes::Current().Show(this, tr("Exists address!"), caption);
         return;
     }
-    address_ = address;
+    address_ = *address;
     QDialog::accept();
 }
 

@@ -428,22 +428,31 @@ bool CNVDlg::BuildDownloadItems()
 {
     const bool numbered = Numbered();
     const bool automatic = autoAddressing_->isChecked() && !numbered;
-    NvAutoAddresses addresses(nv_.keyCodes);
-    std::string address;
+    // No image may take a code in use: one the printer holds or one given to
+    // an earlier image of this download.
+    NvDownloadAddresses addresses(nv_.keyCodes);
     for (const auto& entry : nv_.images) {
         int status = StatusOk;
         if (numbered) {
             status = nv_.BuildNumberedItem(*entry);
         } else {
+            std::string address;
             if (automatic) {
-                address = addresses.Next();
+                const std::optional<std::string> next = addresses.NextAutomatic();
+                if (!next) {
+                    Tell(tr("No free address is left for %1.").arg(LocalPath(entry->title)), MessageBoxes::Warning);
+                    nv_.DestroyDownloadItems();
+                    return false;
+                }
+                address = *next;
             } else {
-                CNvAddrDlg ask(nv_.keyCodes, this);
+                CNvAddrDlg ask(addresses.InUse(), this);
                 if (Exec(ask) != QDialog::Accepted) {
                     Tell(tr("Cancel to download image."), MessageBoxes::Warning);
                     return false;
                 }
                 address = ask.Address();
+                addresses.Take(address);
             }
             status = nv_.BuildKeyCodeItem(*entry, address);
         }

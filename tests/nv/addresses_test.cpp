@@ -7,21 +7,35 @@
 namespace tessaly {
 namespace {
 
-std::vector<std::string> Take(NvAutoAddresses& addresses, int n)
+std::vector<std::string> Take(NvDownloadAddresses& addresses, int n)
 {
     std::vector<std::string> codes;
     for (int i = 0; i < n; ++i)
-        codes.push_back(addresses.Next());
+        codes.push_back(addresses.NextAutomatic().value_or("<none>"));
     return codes;
 }
 
-TEST(NvAutoAddresses, CountFromTenInTensPassingOverCodesThePrinterHolds)
+TEST(NvDownloadAddresses, CountFromTenInTensPassingOverCodesInUse)
 {
-    NvAutoAddresses fresh({});
+    NvDownloadAddresses fresh({});
     EXPECT_EQ(Take(fresh, 12), (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "17", "18", "19",
                                                           "20", "21"}));
-    NvAutoAddresses taken({"10", "12", "19", "20", "AB"});
-    EXPECT_EQ(Take(taken, 9), (std::vector<std::string>{"11", "13", "14", "15", "16", "17", "18", "21", "22"}));
+    NvDownloadAddresses taken({"10", "12", "19", "20", "AB"});
+    taken.Take("13"); // given by hand to an earlier image
+    EXPECT_EQ(Take(taken, 8), (std::vector<std::string>{"11", "14", "15", "16", "17", "18", "21", "22"}));
+    EXPECT_TRUE(taken.InUse("22"));
+}
+
+TEST(NvDownloadAddresses, StopAfterTheLastPrintableFirstCharacter)
+{
+    // Every code from "10" to "~9" but "~7" and "~9" is in use.
+    std::vector<std::string> held;
+    for (char first = '1'; first <= '~'; ++first)
+        for (char second = '0'; second <= '9'; ++second)
+            if (first != '~' || (second != '7' && second != '9'))
+                held.push_back({first, second});
+    NvDownloadAddresses addresses(held);
+    EXPECT_EQ(Take(addresses, 4), (std::vector<std::string>{"~7", "~9", "<none>", "<none>"}));
 }
 
 TEST(NvAddress, IsTwoPrintableAsciiCharacters)

@@ -65,19 +65,22 @@ public:
     ~NvManager() override { window.reset(); } // it saves its list on the way
 
     // Runners run on the virtual timers; the address dialog takes the next
-    // scripted answer (an address to type, or "" for Cancel).
+    // scripted answer (an address to type, or "" for Cancel), and the one
+    // after it while it refuses OK.
     int Exec(QDialog& dialog)
     {
         if (auto* ask = qobject_cast<CNvAddrDlg*>(&dialog)) {
             ++addressDialogs;
-            const std::string answer = addresses.empty() ? "" : addresses.front();
+            while (!addresses.empty() && !addresses.front().empty()) {
+                ask->AddressEdit()->setText(QString::fromStdString(addresses.front()));
+                addresses.pop_front();
+                ask->accept();
+                if (ask->result() == QDialog::Accepted)
+                    return QDialog::Accepted;
+            }
             if (!addresses.empty())
                 addresses.pop_front();
-            if (answer.empty())
-                return QDialog::Rejected;
-            ask->AddressEdit()->setText(QString::fromStdString(answer));
-            ask->accept();
-            return ask->result();
+            return QDialog::Rejected;
         }
         if (auto* runner = qobject_cast<CNvProDlg*>(&dialog)) {
             operations.push_back(runner->operation);
@@ -431,6 +434,46 @@ TEST_F(NvManager, TheAddressDialogAsksForEachImageAndItsCancelStopsTheDownload)
     Click(QStringLiteral("Function"), QStringLiteral("Download"));
     EXPECT_EQ(printer.KeyCodes(), (std::vector<std::string>{"AB", "Cd"}));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(NvManager, TheAddressDialogRefusesACodeGivenToAnEarlierImageOfTheSameDownload)
+{
+    Store(1, Image("x.bmp") + ",000");
+    Store(2, Image("y.bmp") + ",000");
+    Open();
+    // "AB" goes to x.bmp and is refused for y.bmp, which then takes "Cd".
+    addresses = {"AB", "AB", "Cd"};
+    Click(QStringLiteral("Function"), QStringLiteral("Download"));
+    EXPECT_EQ(addressDialogs, 2);
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Exists address!")});
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tessaly"));
+    // Two define commands of a black 16 x 4 image, one under each code.
+    const std::string black = " 01 10 00 04 00 31 FF FF FF FF FF FF FF FF";
+    const std::string& sent = printer.Received();
+    EXPECT_NE(sent.find(test::Bytes("1D 28 4C 13 00 30 43 30 41 42" + black)), std::string::npos);
+    EXPECT_NE(sent.find(test::Bytes("1D 28 4C 13 00 30 43 30 43 64" + black)), std::string::npos);
+    EXPECT_EQ(printer.KeyCodes(), (std::vector<std::string>{"AB", "Cd"}));
+    ASSERT_EQ(window->KeyCodeList()->count(), 2);
+}
+
+TEST_F(NvManager, AutoAddressingWithNoFreeCodeLeftStopsTheDownloadBeforeAnythingIsSent)
+{
+    // Every code from "10" to "~9" but "~9" is held.
+    for (char first = '1'; first <= '~'; ++first)
+        for (char second = '0'; second <= '9'; ++second)
+            if (first != '~' || second != '9')
+                nv.keyCodes.push_back({first, second});
+    Store(1, Image("x.bmp") + ",000");
+    Store(2, Image("y.bmp") + ",000");
+    Open();
+    ByLabel<QCheckBox>(window.get(), QStringLiteral("Auto Addressing"))->setChecked(true);
+    const std::size_t before = printer.Received().size();
+    Click(QStringLiteral("Function"), QStringLiteral("Download"));
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("No free address is left for y.bmp.")});
+    EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Warning);
+    EXPECT_TRUE(operations.empty());
+    EXPECT_EQ(printer.Received().size(), before);
+    EXPECT_TRUE(nv.downloadItems.empty());
 }
 
 TEST(NvAddressDialog, RefusesAddressesThePrinterHoldsOrCannotTake)
