@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Trop d&apos;images pour un seul téléchargement (255 au plus).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>Il ne reste aucune adresse libre pour %1.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

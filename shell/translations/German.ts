@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Zu viele Bilder für einen Download (höchstens 255).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>Für %1 ist keine freie Adresse mehr übrig.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

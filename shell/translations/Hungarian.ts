@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Túl sok kép egy letöltéshez (legfeljebb 255).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>Nem maradt szabad cím a következőhöz: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

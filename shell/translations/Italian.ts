@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Troppe immagini per un solo download (al massimo 255).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>Non è rimasto alcun indirizzo libero per %1.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>1 回のダウンロードにはイメージが多すぎます (最大 255 個)。</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>%1 に割り当てられる空きアドレスがありません。</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

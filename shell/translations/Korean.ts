@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>한 번에 다운로드하기에는 이미지가 너무 많습니다(최대 255개).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>%1에 사용할 수 있는 빈 주소가 남아 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

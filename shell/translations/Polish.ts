@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Zbyt wiele obrazów w jednym pobieraniu (najwyżej 255).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>Nie pozostał żaden wolny adres dla %1.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

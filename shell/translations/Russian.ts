@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Слишком много изображений для одной загрузки (не более 255).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>Для %1 не осталось свободного адреса.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>一次下载的图像过多(最多 255 个)。</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>没有可分配给 %1 的空闲地址。</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>Demasiadas imágenes para una sola descarga (como máximo 255).</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>No queda ninguna dirección libre para %1.</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>

@@ -492,6 +492,10 @@
         <source>Too many images for one download (at most 255).</source>
         <translation>一次下載的影像太多(最多 255 個)。</translation>
     </message>
+    <message>
+        <source>No free address is left for %1.</source>
+        <translation>沒有可分配給 %1 的空閒位址。</translation>
+    </message>
 </context>
 <context>
     <name>CNvAddrDlg</name>
