@@ -501,9 +501,15 @@ void CNVDlg::OnDownload()
 
 void CNVDlg::OnRefresh()
 {
+    // The list is read afresh. When the read fails, the codes known before
+    // stay, as the list box shows them, so that a download after it still
+    // keeps clear of the images the printer holds.
+    const std::vector<std::string> before = nv_.keyCodes;
     nv_.keyCodes.clear();
     if (RunOperation(NvReadKeyCodes))
         FillKeyCodeList();
+    else
+        nv_.keyCodes = before;
     RefreshMemoryLine();
 }
 

@@ -587,6 +587,9 @@ TEST_F(NvManager, APrinterSilentDuringTheListLeavesTheListBoxAndRefreshWorksOnce
     EXPECT_EQ(boxes.shown[0].caption, kCaption);
     EXPECT_EQ(util.link.connected, 0);
     ASSERT_EQ(window->KeyCodeList()->count(), 1); // left as it was
+    // ... and so are the codes a download keeps clear of: an automatic
+    // address after the failed list must not take the printer's "10".
+    EXPECT_EQ(nv.keyCodes, std::vector<std::string>{"10"});
 
     printer.faults = {};
     boxes.shown.clear();
