@@ -297,6 +297,8 @@ int RunTessaly(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
                                                      : QJsonObject();
                 identity[QStringLiteral("printer")] = QString::fromStdString(targets[i].label);
                 identity[QStringLiteral("ok")] = results[i].ok;
+                if (results[i].stopped)
+                    identity[QStringLiteral("stopped")] = true;
                 if (!results[i].ok)
                     identity[QStringLiteral("error")] = QString::fromStdString(results[i].detail);
                 identities.append(identity);
