@@ -686,14 +686,21 @@ TEST_F(NvOverLoopback, AnInterruptedDownloadLeavesNoCommandHalfSent)
 
 // ---- firmware ----------------------------------------------------------------------------
 
-TEST_F(CliOverLoopback, FirmwareArrivesByteForByte)
+// A firmware image arrives whole even when Ctrl-C comes during the transfer:
+// half an image could leave the printer without a working firmware, so a
+// transfer that has begun runs to its end.
+TEST_F(CliOverLoopback, FirmwareArrivesByteForByteEvenWhenInterrupted)
 {
+    std::mt19937 random(20261213);
+    const auto randomImage = [&](std::size_t size) {
+        std::string image(size, '\0');
+        for (char& c : image)
+            c = static_cast<char>(random() & 0xFF);
+        return image;
+    };
     const std::string received = dir.File("received.bin");
     auto sim = Printer("printer", {"--firmware-mode", "--firmware-out", received});
-    std::string image(5 * 4096 + 321, '\0');
-    std::mt19937 random(20261213);
-    for (char& c : image)
-        c = static_cast<char>(random() & 0xFF);
+    const std::string image = randomImage(5 * 4096 + 321);
     const std::string path = dir.File("printer.fls");
     std::ofstream(path, std::ios::binary) << image;
 
@@ -705,6 +712,20 @@ TEST_F(CliOverLoopback, FirmwareArrivesByteForByte)
     const std::string got = test::FileText(received);
     EXPECT_EQ(got.size(), image.size());
     EXPECT_TRUE(got == image);
+
+    // 256 pieces; Ctrl-C once the printer has some of them.
+    const std::string large = randomImage(1u << 20);
+    const std::string largePath = dir.File("large.fls");
+    std::ofstream(largePath, std::ios::binary) << large;
+    const std::string receivedLarge = dir.File("received-large.bin");
+    auto interrupted = Printer("interrupted", {"--firmware-mode", "--firmware-out", receivedLarge});
+    const Outcome i = Interrupted({"firmware", largePath, "--tcp", Address(*interrupted)},
+                                  [&] { return Has(Log("interrupted"), "Firmware bytes"); });
+    EXPECT_EQ(i.status, 130) << i.out << i.err;
+    EXPECT_EQ(i.out, Label(*interrupted) + ": OK sent 1048576 bytes\n");
+    EXPECT_TRUE(Has(i.err, "a firmware transfer runs to its end")) << i.err;
+    ASSERT_EQ(interrupted->Stop(), 0);
+    EXPECT_TRUE(test::FileText(receivedLarge) == large);
 
     const Outcome empty = Tessaly({"firmware", dir.File("none.fls"), "--tcp", Address(*sim)});
     EXPECT_EQ(empty.status, 3);
