@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include "cli/command_line.h"
+#include "cli/interrupt_watch.h"
 #include "cli/printer_jobs.h"
 #include "cli/printer_run.h"
 #include "cli/printer_target.h"
@@ -132,7 +133,7 @@ std::string ResultLine(const std::string& label, const JobResult& result)
     std::string text;
     for (const std::string& note : result.notes)
         text += label + ": " + note + "\n";
-    return text + label + (result.ok ? ": OK " : ": FAILED ") + result.detail + "\n";
+    return text + label + (result.ok ? ": OK " : result.stopped ? ": STOPPED " : ": FAILED ") + result.detail + "\n";
 }
 
 bool WriteWholeFile(const std::string& path, const QByteArray& bytes, std::string& error)
@@ -265,10 +266,23 @@ int RunTessaly(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
             ended(i, Failed(unresolved[i]));
         }
     }
-    RunOnEveryPrinter(
-        running, FactoryFor(request, input),
-        [&](std::size_t i, int percent) { board.SetProgress(runningIndex[i], percent); },
-        [&](std::size_t i, const JobResult& result) { ended(runningIndex[i], result); });
+    // Ctrl-C or SIGTERM: every printer stops where no command is left half
+    // sent and still gets its line; a second one ends the program at once.
+    StopRequest stop;
+    int interrupted = 0;
+    {
+        InterruptWatch interrupts([&](int) {
+            board.WriteNote(std::string(kProgram) +
+                            "interrupted: each printer stops at its next safe point, where no command is left half "
+                            "sent (a firmware transfer runs to its end); interrupt again (Ctrl-C) to end at once\n");
+            stop.Request();
+        });
+        RunOnEveryPrinter(
+            running, FactoryFor(request, input),
+            [&](std::size_t i, int percent) { board.SetProgress(runningIndex[i], percent); },
+            [&](std::size_t i, const JobResult& result) { ended(runningIndex[i], result); }, stop);
+        interrupted = interrupts.Arrived();
+    }
     board.Finish();
     WireTrace::InstallProcessTrace(nullptr);
 
@@ -283,6 +297,8 @@ int RunTessaly(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
                                                      : QJsonObject();
                 identity[QStringLiteral("printer")] = QString::fromStdString(targets[i].label);
                 identity[QStringLiteral("ok")] = results[i].ok;
+                if (results[i].stopped)
+                    identity[QStringLiteral("stopped")] = true;
                 if (!results[i].ok)
                     identity[QStringLiteral("error")] = QString::fromStdString(results[i].detail);
                 identities.append(identity);
@@ -300,6 +316,8 @@ int RunTessaly(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
         failed = failed || !result.ok;
         differs = differs || result.differs;
     }
+    if (interrupted != 0)
+        return kExitInterruptedBase + interrupted;
     return failed || differs ? kExitFailed : kExitOk;
 }
 

@@ -35,13 +35,18 @@ constexpr const char* kExitStatuses =
     "  0  every printer succeeded (settings diff: and no setting differs)\n"
     "  1  a printer failed (settings diff: or a setting differs)\n"
     "  2  usage error: unknown command or option, missing or extra argument\n"
-    "  3  a file given is unusable (settings file, image, firmware); nothing was sent\n";
+    "  3  a file given is unusable (settings file, image, firmware); nothing was sent\n"
+    "  130  interrupted by Ctrl-C (SIGINT); 143: by SIGTERM. Each printer stops at its next\n"
+    "       safe point, where no command is left half sent, and its line says where\n"
+    "       (\"STOPPED ...\") or that its work was complete; a firmware transfer runs to its\n"
+    "       end. A second interrupt ends the program at once.\n";
 
 constexpr const char* kOutputRules =
-    "Each printer ends with one result line on standard output, \"<printer>: OK ...\" or\n"
-    "\"<printer>: FAILED <reason>\"; when standard output carries a document (settings read\n"
-    "without -o, identify --json) the result lines go to standard error. A progress bar\n"
-    "shows on standard error when it is a terminal.\n";
+    "Each printer ends with one result line on standard output, \"<printer>: OK ...\",\n"
+    "\"<printer>: FAILED <reason>\" or, after an interrupt, \"<printer>: STOPPED <where>\";\n"
+    "when standard output carries a document (settings read without -o, identify --json)\n"
+    "the result lines go to standard error. A progress bar shows on standard error when it\n"
+    "is a terminal.\n";
 
 struct CommandInfo {
     Command command;

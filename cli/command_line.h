@@ -12,6 +12,9 @@ inline constexpr int kExitOk = 0;        // every printer succeeded (and a diff 
 inline constexpr int kExitFailed = 1;    // a printer failed, or a diff found a difference
 inline constexpr int kExitUsage = 2;     // unknown command or option, missing or extra argument
 inline constexpr int kExitBadInput = 3;  // a file given (settings, image, firmware) is unusable; nothing was sent
+// Interrupted by a signal: this plus its number, as shells report a program
+// that a signal ended (130 for SIGINT, Ctrl-C; 143 for SIGTERM).
+inline constexpr int kExitInterruptedBase = 128;
 
 enum class Command {
     None,

@@ -80,14 +80,22 @@ public:
         std::string failure;
         if (!ConnectAndIdentify(p, failure))
             return Failed(failure);
+        // Each query is whole by itself: a stop is taken between them.
+        const JobResult stopped = Stopped("while identifying the printer");
+        if (c.StopRequested())
+            return stopped;
         c.Progress(50);
         const int manufacturer = p.CheckPrinter(IdStepManufacturer);
         if (manufacturer != StatusOk)
             return Failed(manufacturer == StatusMismatch ? "the manufacturer is not QUORVEL"
                                                          : "no answer to the manufacturer query");
+        if (c.StopRequested())
+            return stopped;
         c.Progress(70);
         if (p.CheckPrinter(IdStepFontName) != StatusOk)
             return Failed("the double-byte font query could not be sent");
+        if (c.StopRequested())
+            return stopped;
         c.Progress(85);
         if (p.CheckPrinter(IdStepMsrSetValue) != StatusOk)
             return Failed(Text(kNoMsrMode));
@@ -152,7 +160,7 @@ public:
 
         std::string message;
         if (!RunOperation(c, NvReadKeyCodes, message))
-            return Failed(message);
+            return stopped_ ? Stopped("before the image list was read") : Failed(message);
         switch (request_.action) {
         case NvRequest::List:
             return Succeeded(ListText());
@@ -167,8 +175,17 @@ public:
     }
 
 private:
+    // Runs one operation of the NV steps; false when it failed or a stop
+    // ended it (stopped_ then tells). A stop is taken through the steps'
+    // cancel: before the operation's own step it ends the run there; a
+    // download stops between two items, or, while a command is half sent,
+    // only when the command is complete (itemsSent_ tells how many items the
+    // printer got). Once the operation's own step has run, only reading the
+    // list again and the finish are left, and the run goes on to its end so
+    // that the line says what the printer holds. When stoppable is false
+    // (the list read after a download) the run always goes on to its end.
     bool RunOperation(JobContext& c, int operation, std::string& message, const std::string& keyCode = {},
-                      int index = 0, std::vector<const NvDownloadItem*> items = {})
+                      int index = 0, std::vector<const NvDownloadItem*> items = {}, bool stoppable = true)
     {
         NvLoopView view(c);
         NvOperationSteps steps(nv_, operation, c.timers, view);
@@ -179,10 +196,25 @@ private:
         std::unique_lock<std::mutex> store(StoreMutex(), std::defer_lock);
         if (numbered_ && (operation == NvReadKeyCodes || operation == NvDeleteOne || operation == NvDeleteAll))
             store.lock();
+        stopped_ = false;
         steps.Start();
-        c.RunLoop();
+        const auto onStop = [&] {
+            const bool before = c.timers.IsRunning(NvOperationSteps::TimerStart) || c.timers.IsRunning(operation);
+            if (steps.Ended() || (operation != NvDownload && !before))
+                return;
+            if (steps.RequestCancel()) {
+                stopped_ = true;
+                c.Quit();
+            }
+            // Otherwise a command is half sent: the steps end by themselves
+            // once it is complete.
+        };
+        c.RunLoop(stoppable ? std::function<void()>(onStop) : std::function<void()>());
+        if (steps.CancelPending() && !view.ok_)
+            stopped_ = true;
+        itemsSent_ = steps.ItemsSent();
         message = steps.Message();
-        return view.ok_;
+        return view.ok_ && !stopped_;
     }
 
     std::string ListText() const
@@ -237,6 +269,17 @@ private:
         std::string message;
         const bool sent = RunOperation(c, NvDownload, message, {}, 0, items);
         nv_.DestroyDownloadItems();
+        if (stopped_) {
+            const std::size_t got = itemsSent_;
+            if (got == 0)
+                return Stopped("before any image was sent; nothing was downloaded");
+            if (got == items.size())
+                return Stopped("after all " + std::to_string(got) + " images were sent; the list was not read again");
+            codes.resize(std::min(codes.size(), got));
+            return Stopped("after " + std::to_string(got) + " of " + std::to_string(items.size()) + " images" +
+                           (codes.empty() ? "" : " (" + Joined(codes, " ") + ")") +
+                           "; each image sent is whole, the others were not sent");
+        }
         if (!sent)
             return Failed(message);
         if (numbered_) {
@@ -249,7 +292,7 @@ private:
         }
         nv_.printer->GetClock().SleepMs(NvOperationSteps::kAfterDownloadMs);
         nv_.keyCodes.clear();
-        if (!RunOperation(c, NvReadKeyCodes, message))
+        if (!RunOperation(c, NvReadKeyCodes, message, {}, 0, {}, false))
             return Failed("downloaded, but the list could not be read again: " + message);
         const std::string what = std::to_string(items.size()) + (items.size() == 1 ? " image" : " images");
         return Succeeded("downloaded " + what + (codes.empty() ? "" : " as " + Joined(codes, " ")) + "; " +
@@ -277,7 +320,7 @@ private:
         if (request_.all) {
             nv_.imageCount = static_cast<std::int32_t>(nv_.keyCodes.size());
             if (!RunOperation(c, NvPrintAll, message))
-                return Failed(message);
+                return stopped_ ? Stopped("before printing; nothing was printed") : Failed(message);
             return Succeeded("printed " + std::to_string(nv_.keyCodes.size()) +
                              (nv_.keyCodes.size() == 1 ? " image" : " images"));
         }
@@ -285,7 +328,7 @@ private:
         if (position < 0)
             return Failed("the printer holds no image " + request_.key);
         if (!RunOperation(c, NvPrintOne, message, request_.key, position))
-            return Failed(message);
+            return stopped_ ? Stopped("before printing; nothing was printed") : Failed(message);
         return Succeeded("printed " + request_.key);
     }
 
@@ -294,7 +337,7 @@ private:
         std::string message;
         if (request_.all) {
             if (!RunOperation(c, NvDeleteAll, message))
-                return Failed(message);
+                return stopped_ ? Stopped("before deleting; nothing was deleted") : Failed(message);
             if (numbered_) {
                 // The printer holds none now; the kept count says so.
                 std::lock_guard lock(StoreMutex());
@@ -308,13 +351,15 @@ private:
         if (Position(request_.key) < 0)
             return Failed("the printer holds no image " + request_.key);
         if (!RunOperation(c, NvDeleteOne, message, request_.key))
-            return Failed(message);
+            return stopped_ ? Stopped("before deleting; nothing was deleted") : Failed(message);
         return Succeeded("deleted " + request_.key + "; " + ListText());
     }
 
     NvRequest request_;
     CCommonNv nv_;
     bool numbered_ = false;
+    bool stopped_ = false;      // the last operation was ended by a stop
+    std::size_t itemsSent_ = 0; // items the last download sent whole
 };
 
 // ---- firmware ------------------------------------------------------------------
@@ -363,8 +408,14 @@ std::string FirmwareFailure(FirmwareSendResult result)
 class FirmwareJob final : public PrinterJob {
 public:
     explicit FirmwareJob(std::string path) : path_(std::move(path)) {}
+    // A firmware transfer is not stopped once it has begun: the printer
+    // takes the bytes as its new firmware image, and a half-sent image can
+    // leave it without a working firmware, which is worse than the wait for
+    // the rest. A stop before the start sends nothing.
     JobResult Run(JobContext& c) override
     {
+        if (c.StopRequested())
+            return Stopped("before the firmware was sent; nothing was sent");
         FirmwareLoopView view(c);
         FirmwareSendLoop loop(c.printer.link, c.timers, view);
         bool started = false;

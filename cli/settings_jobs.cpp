@@ -55,14 +55,28 @@ std::string FailureCause(int status)
     }
 }
 
-bool RunTransfer(JobContext& c, CCommonVmsm& vmsm, int mode, int from, int to, std::string& message)
+enum class Transfer { Ok, Failed, Stopped };
+
+// One run of the runner's steps. A stop ends it between two steps. The
+// write and factory-default blocks are each one step, from the setting
+// mode's begin to its end, so the printer is never left in its setting mode;
+// once such a step has run only the finish is due, whose pause lets the
+// printer take the settings: the run then goes on to its end.
+Transfer RunTransfer(JobContext& c, CCommonVmsm& vmsm, int mode, int from, int to, std::string& message)
 {
     TransferLoopView view(c, from, to);
     VmsmTransferSteps steps(vmsm, mode, c.timers, view);
+    bool stopped = false;
     steps.Start();
-    c.RunLoop();
+    c.RunLoop([&] {
+        if (steps.Ended() || c.timers.IsRunning(VmsmTransferSteps::TimerFinish))
+            return;
+        steps.Stop();
+        stopped = true;
+        c.Quit();
+    });
     message = steps.Message() + FailureCause(steps.FailedStatus());
-    return view.ok_;
+    return stopped ? Transfer::Stopped : view.ok_ ? Transfer::Ok : Transfer::Failed;
 }
 
 std::string Joined(const std::vector<std::string>& items)
@@ -93,8 +107,15 @@ public:
                             request_.action == SettingsRequest::FactoryDefault;
         const int readEnd = writes ? 50 : 100;
         std::string message;
-        if (!RunTransfer(c, vmsm, VmsmTransferSteps::ModeRead, 0, readEnd, message))
+        switch (RunTransfer(c, vmsm, VmsmTransferSteps::ModeRead, 0, readEnd, message)) {
+        case Transfer::Ok:
+            break;
+        case Transfer::Failed:
             return Failed(message);
+        case Transfer::Stopped:
+            return Stopped(writes ? std::string("while reading the printer; nothing was written")
+                                  : std::string("while reading the settings"));
+        }
         const SettingsFileOrigin origin{p.ModelName, p.FirmwareText, p.VersionNumber};
 
         switch (request_.action) {
@@ -118,15 +139,27 @@ public:
             std::string error;
             if (!ApplySettingsFile(*request_.file, origin, vmsm.Settings(), skipped, error))
                 return Failed(error + "; nothing was written");
-            if (!RunTransfer(c, vmsm, VmsmTransferSteps::ModeWrite, readEnd, 100, message))
+            switch (RunTransfer(c, vmsm, VmsmTransferSteps::ModeWrite, readEnd, 100, message)) {
+            case Transfer::Ok:
+                break;
+            case Transfer::Failed:
                 return Failed(message);
+            case Transfer::Stopped:
+                return Stopped("before writing; nothing was written");
+            }
             return Succeeded("written" + (skipped.empty() ? std::string()
                                           : "; skipped, this firmware cannot take them: " + Joined(skipped)));
         }
         case SettingsRequest::FactoryDefault:
-            if (!RunTransfer(c, vmsm, VmsmTransferSteps::ModeFactoryDefault, readEnd, 100, message))
+            switch (RunTransfer(c, vmsm, VmsmTransferSteps::ModeFactoryDefault, readEnd, 100, message)) {
+            case Transfer::Ok:
+                return Succeeded("factory settings restored");
+            case Transfer::Failed:
                 return Failed(message);
-            return Succeeded("factory settings restored");
+            case Transfer::Stopped:
+                break;
+            }
+            return Stopped("before the factory settings were restored; nothing was written");
         }
         return Failed("unknown settings operation");
     }

@@ -160,6 +160,8 @@ public:
     bool CancelPending() const { return cancelPending_; }
     int Interval() const { return interval_; }
     std::uint32_t Total() const { return total_; }
+    // For 1003: how many items of downloadList have gone out whole.
+    std::size_t ItemsSent() const { return cursor_; }
 
 private:
     void StepStart();

@@ -24,7 +24,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -78,6 +80,43 @@ protected:
             arguments << QString::fromStdString(a);
         process.start(QStringLiteral(TESSALY_PROGRAM), arguments);
         Outcome outcome;
+        if (!process.waitForFinished(240000)) {
+            process.kill();
+            process.waitForFinished();
+            return outcome;
+        }
+        outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        outcome.out = process.readAllStandardOutput().toStdString();
+        outcome.err = process.readAllStandardError().toStdString();
+        return outcome;
+    }
+
+    // Runs tessaly as Tessaly does, but once ready() holds (polled while it
+    // runs) sends it SIGINT, as Ctrl-C at a terminal does. SIGINT has its
+    // default action in the program, as for a command in the foreground of
+    // a shell, even when this test runs with it ignored.
+    Outcome Interrupted(const std::vector<std::string>& args, const std::function<bool()>& ready)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir.File("config")));
+        environment.remove(QStringLiteral("TESSALY_TRACE"));
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
+        QStringList arguments;
+        for (const std::string& a : args)
+            arguments << QString::fromStdString(a);
+        process.start(QStringLiteral(TESSALY_PROGRAM), arguments);
+        Outcome outcome;
+        if (!process.waitForStarted())
+            return outcome;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        bool wasReady = false;
+        while (process.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline &&
+               !(wasReady = ready()))
+            process.waitForFinished(10);
+        EXPECT_TRUE(wasReady) << "the run ended or did not get there";
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
         if (!process.waitForFinished(240000)) {
             process.kill();
             process.waitForFinished();
@@ -323,6 +362,49 @@ TEST_F(CliOverLoopback, BadSettingsFilesAreRefusedBeforeAnyPrinterHearsAByte)
     EXPECT_EQ(Log("target"), "");
 }
 
+// Ctrl-C during a settings write: the printer is never left in its setting
+// mode. An interrupt while the printer is read stops the run before anything
+// is written; one after the setting mode has begun lets the write block end
+// (the printer then holds the file's settings). Either way the printer has
+// its line and the exit status is 130.
+TEST_F(CliOverLoopback, AnInterruptedSettingsWriteNeverLeavesThePrinterInItsSettingMode)
+{
+    auto source = Printer("source", {"--factory"});
+    const std::string file = dir.File("golden.json");
+    ASSERT_EQ(Tessaly({"settings", "read", "-o", file, "--tcp", Address(*source)}).status, 0);
+    Save(file, WithSetting(Json(test::FileText(file)), "density", "120%"));
+
+    struct Case {
+        const char* name;
+        const char* interruptAt; // the printer's log line after which Ctrl-C comes
+        const char* line;        // the printer's result line after its name
+        bool written;
+    };
+    const Case cases[] = {
+        {"reading", "Read memory switch", ": STOPPED before writing; nothing was written\n", false},
+        {"setting", "Begin setting mode", ": OK written\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every reply comes late: the run lasts long enough to be interrupted.
+        auto slow = Printer(c.name, {"--factory", "--reply-delay", "200"});
+        const Outcome o = Interrupted({"settings", "write", file, "--tcp", Address(*slow)},
+                                      [&] { return Has(Log(c.name), c.interruptAt); });
+        EXPECT_EQ(o.status, 130) << o.out << o.err;
+        EXPECT_EQ(o.out, Label(*slow) + c.line);
+        EXPECT_TRUE(Has(o.err, "tessaly: interrupted: ")) << o.err;
+        EXPECT_TRUE(Has(o.err, "interrupt again (Ctrl-C) to end at once")) << o.err;
+        slow->Stop();
+        const std::string log = Log(c.name);
+        EXPECT_EQ(Has(log, "Begin setting mode"), c.written) << log;
+        EXPECT_EQ(Has(log, "Write memory switch"), c.written) << log;
+        // The setting mode, once begun, was ended.
+        EXPECT_GE(log.rfind("End setting mode"), log.rfind("Begin setting mode") == std::string::npos
+                                                     ? 0
+                                                     : log.rfind("Begin setting mode")) << log;
+    }
+}
+
 // ---- usage -------------------------------------------------------------------------
 
 TEST_F(CliOverLoopback, MistakesOnTheCommandLineShowTheUsageAndExitWithTwo)
@@ -448,10 +530,11 @@ TEST_F(CliOverLoopback, WithoutAPrinterOptionThePrinterTessalyDeskWasSetToIsUsed
 
 class NvOverLoopback : public CliOverLoopback {
 protected:
-    // A small picture: a black frame row, a checker row and one dot.
-    std::string Image(const std::string& name, int width)
+    // A small picture: a black frame row, a checker row and one dot (white
+    // rows below them up to height).
+    std::string Image(const std::string& name, int width, int height = 3)
     {
-        QImage image(width, 3, QImage::Format_RGB32);
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
         for (int x = 0; x < width; ++x) {
             image.setPixel(x, 0, 0xFF000000);
@@ -557,16 +640,67 @@ TEST_F(NvOverLoopback, NumberedPrinterAddListPrintDelete)
     EXPECT_TRUE(Has(log, "[08 5E 4C 04 00 45 01 01 01]")) << log; // print number 1
 }
 
+// Ctrl-C during NV downloads on a key-code printer and a numbered one at
+// once. The key-code printer stops between two images, each of which it got
+// whole (one define command each); the numbered printer's download command
+// announces the length of all images, so it goes on until the printer has
+// them all. Each printer has its line and the exit status is 130.
+TEST_F(NvOverLoopback, AnInterruptedDownloadLeavesNoCommandHalfSent)
+{
+    // 100 bytes a row, 600 rows: 60000 bytes, 15 pieces, an image.
+    std::vector<std::string> files;
+    for (const char* name : {"one.png", "two.png", "three.png"})
+        files.push_back(Image(name, 800, 600));
+    auto keyCode = Printer("keycode", {"--factory", "--png-dir", dir.File("png")});
+    auto numbered = Printer("numbered", {"--factory", "--preset", "legacy-41051"});
+    const std::string trace = dir.File("trace.txt");
+    std::vector<std::string> args{"nv", "add"};
+    args.insert(args.end(), files.begin(), files.end());
+    args.insert(args.end(), {"--trace", trace, "--tcp", Address(*keyCode), "--tcp", Address(*numbered)});
+
+    // Ctrl-C once the key-code printer holds its first image and the
+    // numbered download command has been sent.
+    const Outcome o = Interrupted(args, [&] {
+        return Has(Log("keycode"), "Define NV image") &&
+               Has(test::FileText(trace), Label(*numbered) + " -> 08 5E 37 ");
+    });
+    EXPECT_EQ(o.status, 130) << o.out << o.err;
+    EXPECT_EQ(Count(o.out, "\n"), 2u) << o.out;
+    std::smatch stopped;
+    ASSERT_TRUE(std::regex_search(o.out, stopped,
+                                  std::regex(Label(*keyCode) + ": STOPPED after ([12]) of 3 images \\((10|10 11)\\); "
+                                                               "each image sent is whole, the others were not sent\n")))
+        << o.out;
+    EXPECT_TRUE(Has(o.out, Label(*numbered) + ": OK downloaded 3 images; 3 numbered images: 00 01 02\n")) << o.out;
+
+    keyCode->Stop();
+    numbered->Stop();
+    // The key-code printer took exactly the images the line names, each
+    // whole; the numbered printer the whole announced download.
+    EXPECT_EQ(Count(Log("keycode"), "Define NV image"), static_cast<std::size_t>(std::stoi(stopped[1].str())))
+        << Log("keycode");
+    EXPECT_TRUE(Has(Log("numbered"), "Define numbered images: 3 images, 180000 data bytes  [08 5E 37 "))
+        << Log("numbered");
+    EXPECT_FALSE(Has(Log("numbered"), "refused")) << Log("numbered");
+}
+
 // ---- firmware ----------------------------------------------------------------------------
 
-TEST_F(CliOverLoopback, FirmwareArrivesByteForByte)
+// A firmware image arrives whole even when Ctrl-C comes during the transfer:
+// half an image could leave the printer without a working firmware, so a
+// transfer that has begun runs to its end.
+TEST_F(CliOverLoopback, FirmwareArrivesByteForByteEvenWhenInterrupted)
 {
+    std::mt19937 random(20261213);
+    const auto randomImage = [&](std::size_t size) {
+        std::string image(size, '\0');
+        for (char& c : image)
+            c = static_cast<char>(random() & 0xFF);
+        return image;
+    };
     const std::string received = dir.File("received.bin");
     auto sim = Printer("printer", {"--firmware-mode", "--firmware-out", received});
-    std::string image(5 * 4096 + 321, '\0');
-    std::mt19937 random(20261213);
-    for (char& c : image)
-        c = static_cast<char>(random() & 0xFF);
+    const std::string image = randomImage(5 * 4096 + 321);
     const std::string path = dir.File("printer.fls");
     std::ofstream(path, std::ios::binary) << image;
 
@@ -578,6 +712,20 @@ TEST_F(CliOverLoopback, FirmwareArrivesByteForByte)
     const std::string got = test::FileText(received);
     EXPECT_EQ(got.size(), image.size());
     EXPECT_TRUE(got == image);
+
+    // 256 pieces; Ctrl-C once the printer has some of them.
+    const std::string large = randomImage(1u << 20);
+    const std::string largePath = dir.File("large.fls");
+    std::ofstream(largePath, std::ios::binary) << large;
+    const std::string receivedLarge = dir.File("received-large.bin");
+    auto interrupted = Printer("interrupted", {"--firmware-mode", "--firmware-out", receivedLarge});
+    const Outcome i = Interrupted({"firmware", largePath, "--tcp", Address(*interrupted)},
+                                  [&] { return Has(Log("interrupted"), "Firmware bytes"); });
+    EXPECT_EQ(i.status, 130) << i.out << i.err;
+    EXPECT_EQ(i.out, Label(*interrupted) + ": OK sent 1048576 bytes\n");
+    EXPECT_TRUE(Has(i.err, "a firmware transfer runs to its end")) << i.err;
+    ASSERT_EQ(interrupted->Stop(), 0);
+    EXPECT_TRUE(test::FileText(receivedLarge) == large);
 
     const Outcome empty = Tessaly({"firmware", dir.File("none.fls"), "--tcp", Address(*sim)});
     EXPECT_EQ(empty.status, 3);
