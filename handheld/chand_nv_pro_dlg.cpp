@@ -6,37 +6,25 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace tessaly {
 
 namespace {
-constexpr int kBarMax = 100;
 constexpr int kStatusLineId = 1021;
 constexpr int kBarId = 1019;
 } // namespace
 
-CHandNvProDlg::CHandNvProDlg(QWidget* parent, TimerHost* timers) : QDialog(parent), timers_(timers)
+CHandNvProDlg::CHandNvProDlg(QWidget* parent, TimerHost* timers) : NvRunWindow(parent, timers, HandNvRunText)
 {
-    if (!timers_) {
-        ownTimers_ = std::make_unique<QtTimerHost>();
-        timers_ = ownTimers_.get();
-    }
     setObjectName(QStringLiteral("CHandNvProDlg"));
 
     status_ = new QLabel(QString::fromStdString(HandNvRunText(NvRunText::Progressing)), this);
     status_->setObjectName(QStringLiteral("statusLine"));
     status_->setProperty("controlId", kStatusLineId);
     status_->setWordWrap(true);
-    bar_ = new QProgressBar(this);
-    bar_->setObjectName(QStringLiteral("progressBar"));
     bar_->setProperty("controlId", kBarId);
-    bar_->setRange(0, kBarMax);
-    bar_->setValue(0);
     NameControl(bar_, QStringLiteral("Progress"));
     TouchSize(bar_);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -55,75 +43,32 @@ CHandNvProDlg::CHandNvProDlg(QWidget* parent, TimerHost* timers) : QDialog(paren
     body->addStretch();
 }
 
-CHandNvProDlg::~CHandNvProDlg()
-{
-    steps_.reset(); // stops its timers before they go
-}
-
-std::string CHandNvProDlg::Message() const
-{
-    return steps_ ? steps_->Message() : HandNvRunText(NvRunText::Stopped);
-}
-
 void CHandNvProDlg::showEvent(QShowEvent* event)
 {
     setWindowTitle(QString::fromLatin1(HandNvRunTitle(operation)));
-    QDialog::showEvent(event);
-    if (!begun_) {
-        begun_ = true;
-        // Start once the window runs its event loop, so that ending at once
-        // ends the modal loop too.
-        QMetaObject::invokeMethod(this, [this] { Begin(); }, Qt::QueuedConnection);
-    }
+    NvRunWindow::showEvent(event);
 }
 
-void CHandNvProDlg::Begin()
+void CHandNvProDlg::Configure(NvOperationSteps& steps)
 {
-    if (!isVisible())
-        return; // already ended
-    if (!nv) {
-        QDialog::done(QDialog::Rejected);
-        return;
-    }
-    NvRunView& view = *this;
-    steps_ = std::make_unique<NvOperationSteps>(*nv, operation, *timers_, view, HandNvRunText);
-    steps_->keyCode = address;
-    steps_->selectedIndex = selectedLine;
-    steps_->downloadList = downloadList;
-    steps_->itemsNumbered = itemsNumbered;
-    bar_->setValue(0);
-    steps_->Start();
+    steps.keyCode = address;
+    steps.selectedIndex = selectedLine;
+    steps.itemsNumbered = itemsNumbered;
 }
 
-void CHandNvProDlg::ShowProgress(int progress)
+void CHandNvProDlg::SetStatus(const QString& text)
 {
-    bar_->setValue(std::min(progress, kBarMax));
-    // Repaint now: a step blocks the event loop until it ends.
-    if (isVisible())
-        bar_->repaint();
+    status_->setText(text);
 }
 
-void CHandNvProDlg::ShowStatus(const std::string& text)
+void CHandNvProDlg::RepaintStatus()
 {
-    status_->setText(QString::fromStdString(text));
-    if (isVisible())
-        status_->repaint();
+    status_->repaint();
 }
 
-void CHandNvProDlg::EndRun(bool ok)
+void CHandNvProDlg::CancelHeld()
 {
-    QDialog::done(ok ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void CHandNvProDlg::done(int result)
-{
-    // Cancel or the close box. A half-sent command is finished first; the
-    // steps then end the window themselves.
-    if (steps_ && !steps_->Ended() && !steps_->RequestCancel()) {
-        cancel_->setEnabled(false);
-        return;
-    }
-    QDialog::done(result);
+    cancel_->setEnabled(false);
 }
 
 } // namespace tessaly
