@@ -150,16 +150,8 @@ void CHandNvDlg::Open()
 // gone from the store after the closing).
 void CHandNvDlg::ReloadImages()
 {
-    nv_.RemoveAllImages();
-    for (const StoredImage& stored : LoadStoredImageList(Store(), StoredTextForm::Utf16)) {
-        int error = 0;
-        auto entry = nv_.CreateImageEntry(static_cast<int>(nv_.images.size()) + 1, stored.path, stored.brightness,
-                                          error);
-        if (!entry)
-            continue;
-        if (nv_.AddImage(entry) == StatusCapacityExceeded)
-            Tell(QStringLiteral("NV-bitimage area too small!"), kUtilityCaption);
-    }
+    for (int i = LoadImageList(nv_, Store(), StoredTextForm::Utf16); i > 0; --i)
+        Tell(QStringLiteral("NV-bitimage area too small!"), kUtilityCaption);
 }
 
 void CHandNvDlg::RefreshImageList()
@@ -411,11 +403,7 @@ bool CHandNvDlg::SaveAndRelease()
         return true;
     closed_ = true;
     nv_.printerChecked = 0;
-    std::vector<StoredImage> list;
-    for (const auto& entry : nv_.images)
-        list.push_back({entry->path, entry->brightness});
-    const bool saved =
-        SaveStoredImageList(Store(), list, static_cast<std::uint32_t>(nv_.imageCount), StoredTextForm::Utf16);
+    const bool saved = SaveImageList(nv_, Store(), StoredTextForm::Utf16);
     nv_.DestroyDownloadItems();
     nv_.keyCodes.clear();
     return saved;

@@ -224,16 +224,8 @@ void CNVDlg::Open()
 
 void CNVDlg::ReloadImages()
 {
-    nv_.RemoveAllImages();
-    for (const StoredImage& stored : LoadStoredImageList(Store(), StoredTextForm::Narrow)) {
-        int error = 0;
-        auto entry = nv_.CreateImageEntry(static_cast<int>(nv_.images.size()) + 1, stored.path, stored.brightness,
-                                          error);
-        if (!entry)
-            continue; // the file has gone: dropped without a message
-        if (nv_.AddImage(entry) == StatusCapacityExceeded)
-            Tell(tr("NV image area too small!"));
-    }
+    for (int i = LoadImageList(nv_, Store(), StoredTextForm::Narrow); i > 0; --i)
+        Tell(tr("NV image area too small!"));
 }
 
 void CNVDlg::FillKeyCodeList()
@@ -603,11 +595,7 @@ bool CNVDlg::SaveAndRelease()
         return true;
     closed_ = true;
     nv_.printerChecked = 0;
-    std::vector<StoredImage> list;
-    for (const auto& entry : nv_.images)
-        list.push_back({entry->path, entry->brightness});
-    const bool saved =
-        SaveStoredImageList(Store(), list, static_cast<std::uint32_t>(nv_.imageCount), StoredTextForm::Narrow);
+    const bool saved = SaveImageList(nv_, Store(), StoredTextForm::Narrow);
     nv_.DestroyDownloadItems();
     nv_.keyCodes.clear();
     return saved;

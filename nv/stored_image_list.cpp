@@ -1,6 +1,7 @@
 #include "nv/stored_image_list.h"
 
 #include "nv/common_nv.h"
+#include "protocol/status_code.h"
 #include "support/registry.h"
 #include "support/registry_store.h"
 #include "support/registry_utf16.h"
@@ -42,6 +43,30 @@ bool SaveStoredImageList(RegistryStore& store, const std::vector<StoredImage>& i
     }
     RegWriteDword(store, kNvKey, kNvCountValue, count);
     return record.Commit();
+}
+
+int LoadImageList(CCommonNv& nv, RegistryStore& store, StoredTextForm form)
+{
+    nv.RemoveAllImages();
+    int noRoom = 0;
+    for (const StoredImage& stored : LoadStoredImageList(store, form)) {
+        int error = 0;
+        auto entry =
+            nv.CreateImageEntry(static_cast<int>(nv.images.size()) + 1, stored.path, stored.brightness, error);
+        if (!entry)
+            continue; // the file has gone
+        if (nv.AddImage(entry) == StatusCapacityExceeded)
+            ++noRoom;
+    }
+    return noRoom;
+}
+
+bool SaveImageList(const CCommonNv& nv, RegistryStore& store, StoredTextForm form)
+{
+    std::vector<StoredImage> list;
+    for (const auto& entry : nv.images)
+        list.push_back({entry->path, entry->brightness});
+    return SaveStoredImageList(store, list, static_cast<std::uint32_t>(nv.imageCount), form);
 }
 
 } // namespace tessaly

@@ -7,6 +7,7 @@
 
 namespace tessaly {
 
+class CCommonNv;
 class RegistryStore;
 
 // How a program keeps its texts in the settings store: the desktop's
@@ -24,5 +25,13 @@ std::vector<StoredImage> LoadStoredImageList(RegistryStore& store, StoredTextFor
 // take it; the old list is then still whole.
 bool SaveStoredImageList(RegistryStore& store, const std::vector<StoredImage>& images, std::uint32_t count,
                          StoredTextForm form);
+
+// The manager's image list from the store: nv's images are replaced by the
+// stored ones whose files still load (the others are dropped without a
+// word). Returns how many of them the NV area had no room for.
+int LoadImageList(CCommonNv& nv, RegistryStore& store, StoredTextForm form);
+
+// nv's images and image count as the stored list (see SaveStoredImageList).
+bool SaveImageList(const CCommonNv& nv, RegistryStore& store, StoredTextForm form);
 
 } // namespace tessaly
