@@ -2,7 +2,7 @@
 
 #include "firmware/firmware_send_loop.h"
 #include "nv/common_nv.h"
-#include "nv/nv_addresses.h"
+#include "nv/nv_download_build.h"
 #include "nv/nv_operation_steps.h"
 #include "protocol/common_util.h"
 #include "support/registry.h"
@@ -233,35 +233,28 @@ private:
         if (!request_.key.empty() &&
             std::find(nv_.keyCodes.begin(), nv_.keyCodes.end(), request_.key) != nv_.keyCodes.end())
             return Failed("the printer already holds an image with key code " + request_.key);
-        NvDownloadAddresses addresses(nv_.keyCodes);
-        std::vector<std::string> codes;
         for (const std::string& file : request_.files) {
             int error = 0;
             auto entry = nv_.CreateImageEntry(static_cast<int>(nv_.images.size()) + 1, file,
                                               static_cast<std::uint32_t>(request_.brightness), error);
             if (!entry)
                 return Failed(file + ": the file does not load as an image");
-            NvImageEntry& image = *entry;
             if (nv_.AddImage(entry) != StatusOk)
                 return Failed(file + ": " + NvBuildFailureText(StatusCapacityExceeded));
-            int status = StatusOk;
-            if (numbered_) {
-                status = nv_.BuildNumberedItem(image);
-            } else {
-                const std::optional<std::string> code =
-                    request_.key.empty() ? addresses.NextAutomatic() : std::optional<std::string>(request_.key);
-                if (!code) {
-                    nv_.DestroyDownloadItems();
-                    return Failed(file + ": no free key code is left");
-                }
-                codes.push_back(*code);
-                status = nv_.BuildKeyCodeItem(image, codes.back());
-            }
-            if (status != StatusOk) {
-                nv_.DestroyDownloadItems();
-                return Failed(file + ": " + NvBuildFailureText(status));
-            }
         }
+        NvCodeQuestion givenKey;
+        if (!request_.key.empty())
+            givenKey = [this](const NvImageEntry&, const std::vector<std::string>&) {
+                return std::optional<std::string>(request_.key);
+            };
+        NvBuildResult built = BuildNvDownload(nv_, numbered_, givenKey);
+        if (built.stop != NvBuildStop::None) {
+            nv_.DestroyDownloadItems();
+            if (built.stop == NvBuildStop::NoFreeCode)
+                return Failed(built.image->path + ": no free key code is left");
+            return Failed(built.image->path + ": " + NvBuildFailureText(built.status));
+        }
+        std::vector<std::string>& codes = built.codes;
         std::vector<const NvDownloadItem*> items;
         for (const auto& item : nv_.downloadItems)
             items.push_back(item.get());

@@ -5,7 +5,7 @@
 #include "handheld/hand_ui.h"
 #include "nv/common_nv.h"
 #include "nv/image_file.h"
-#include "nv/nv_addresses.h"
+#include "nv/nv_download_build.h"
 #include "nv/nv_operation_steps.h"
 #include "nv/stored_image_list.h"
 #include "protocol/common_util.h"
@@ -221,47 +221,35 @@ void CHandNvDlg::OnReset()
 bool CHandNvDlg::BuildDownloadItems()
 {
     const bool numbered = Numbered();
-    const bool automatic = autoAddressing_->isChecked() && !numbered;
-    // The printer's addresses and those given to earlier images of this
-    // download: no image may take an address that is already in use.
-    NvDownloadAddresses taken(nv_.keyCodes);
-    for (const auto& entry : nv_.images) {
-        int status = StatusOk;
-        if (numbered) {
-            status = nv_.BuildNumberedItem(*entry);
-        } else {
-            std::string address;
-            if (automatic) {
-                const std::optional<std::string> next = taken.NextAutomatic();
-                if (!next) {
-                    Tell(QStringLiteral("No free address is left for %1.").arg(LocalName(entry->title)),
-                         kUtilityCaption, MessageBoxes::Warning);
-                    return false;
-                }
-                address = *next;
-            } else {
-                CHandNvAddrDlg ask(taken.InUse(), this);
-                if (Exec(ask) != QDialog::Accepted) {
-                    Tell(QStringLiteral("Cancel to download image."), kUtilityCaption, MessageBoxes::Warning);
-                    return false;
-                }
-                address = ask.Address();
-                taken.Take(address);
-            }
-            status = nv_.BuildKeyCodeItem(*entry, address);
-        }
-        if (status != StatusOk) {
-            // Nothing has been sent: the download stops here and says which
-            // image and why.
-            const QString why = status == kNvFileNotLoadable       ? QStringLiteral("Failed to load image file!")
-                                : status == StatusCapacityExceeded ? QStringLiteral("NV-bitimage area too small!")
-                                                                   : QString::fromLatin1(NvBuildFailureText(status));
-            Tell(QStringLiteral("%1\r\n%2").arg(LocalName(entry->title), why), kUtilityCaption,
-                 MessageBoxes::Warning);
-            return false;
-        }
+    NvCodeQuestion ask;
+    if (!autoAddressing_->isChecked())
+        ask = [this](const NvImageEntry&, const std::vector<std::string>& inUse) -> std::optional<std::string> {
+            CHandNvAddrDlg dialog(inUse, this);
+            if (Exec(dialog) != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.Address();
+        };
+    const NvBuildResult built = BuildNvDownload(nv_, numbered, ask);
+    switch (built.stop) {
+    case NvBuildStop::None:
+        return true;
+    case NvBuildStop::NotChosen:
+        Tell(QStringLiteral("Cancel to download image."), kUtilityCaption, MessageBoxes::Warning);
+        return false;
+    case NvBuildStop::NoFreeCode:
+        Tell(QStringLiteral("No free address is left for %1.").arg(LocalName(built.image->title)), kUtilityCaption,
+             MessageBoxes::Warning);
+        return false;
+    case NvBuildStop::ItemFailed:
+        break;
     }
-    return true;
+    // Nothing has been sent: the download stops here and says which image
+    // and why.
+    const QString why = built.status == kNvFileNotLoadable       ? QStringLiteral("Failed to load image file!")
+                        : built.status == StatusCapacityExceeded ? QStringLiteral("NV-bitimage area too small!")
+                                                                 : QString::fromLatin1(NvBuildFailureText(built.status));
+    Tell(QStringLiteral("%1\r\n%2").arg(LocalName(built.image->title), why), kUtilityCaption, MessageBoxes::Warning);
+    return false;
 }
 
 void CHandNvDlg::OnDownload()

@@ -4,7 +4,7 @@
 #include "nv/cnv_pro_dlg.h"
 #include "nv/common_nv.h"
 #include "nv/image_file.h"
-#include "nv/nv_addresses.h"
+#include "nv/nv_download_build.h"
 #include "nv/nv_operation_steps.h"
 #include "nv/stored_image_list.h"
 #include "protocol/common_util.h"
@@ -419,48 +419,37 @@ void CNVDlg::OnReset()
 bool CNVDlg::BuildDownloadItems()
 {
     const bool numbered = Numbered();
-    const bool automatic = autoAddressing_->isChecked() && !numbered;
-    // No image may take a code in use: one the printer holds or one given to
-    // an earlier image of this download.
-    NvDownloadAddresses addresses(nv_.keyCodes);
-    for (const auto& entry : nv_.images) {
-        int status = StatusOk;
-        if (numbered) {
-            status = nv_.BuildNumberedItem(*entry);
-        } else {
-            std::string address;
-            if (automatic) {
-                const std::optional<std::string> next = addresses.NextAutomatic();
-                if (!next) {
-                    Tell(tr("No free address is left for %1.").arg(LocalPath(entry->title)), MessageBoxes::Warning);
-                    nv_.DestroyDownloadItems();
-                    return false;
-                }
-                address = *next;
-            } else {
-                CNvAddrDlg ask(addresses.InUse(), this);
-                if (Exec(ask) != QDialog::Accepted) {
-                    Tell(tr("Cancel to download image."), MessageBoxes::Warning);
-                    return false;
-                }
-                address = ask.Address();
-                addresses.Take(address);
-            }
-            status = nv_.BuildKeyCodeItem(*entry, address);
-        }
-        if (status != StatusOk) {
-            // Nothing has been sent: the download stops here.
-            const QString file = LocalPath(entry->title);
-            const QString why = status == kNvFileNotLoadable ? tr("Failed to load image file!")
-                                                             : QCoreApplication::translate("CNVDlg", NvBuildFailureText(status));
-            Tell(QStringLiteral("%1\r\n%2").arg(file, why), MessageBoxes::Warning);
-            nv_.DestroyDownloadItems();
-            RefreshImageList();
-            RefreshMemoryLine();
-            return false;
-        }
+    NvCodeQuestion ask;
+    if (!autoAddressing_->isChecked())
+        ask = [this](const NvImageEntry&, const std::vector<std::string>& inUse) -> std::optional<std::string> {
+            CNvAddrDlg dialog(inUse, this);
+            if (Exec(dialog) != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.Address();
+        };
+    const NvBuildResult built = BuildNvDownload(nv_, numbered, ask);
+    switch (built.stop) {
+    case NvBuildStop::None:
+        return true;
+    case NvBuildStop::NotChosen:
+        Tell(tr("Cancel to download image."), MessageBoxes::Warning);
+        return false;
+    case NvBuildStop::NoFreeCode:
+        Tell(tr("No free address is left for %1.").arg(LocalPath(built.image->title)), MessageBoxes::Warning);
+        nv_.DestroyDownloadItems();
+        return false;
+    case NvBuildStop::ItemFailed:
+        break;
     }
-    return true;
+    // Nothing has been sent: the download stops here.
+    const QString why = built.status == kNvFileNotLoadable
+                            ? tr("Failed to load image file!")
+                            : QCoreApplication::translate("CNVDlg", NvBuildFailureText(built.status));
+    Tell(QStringLiteral("%1\r\n%2").arg(LocalPath(built.image->title), why), MessageBoxes::Warning);
+    nv_.DestroyDownloadItems();
+    RefreshImageList();
+    RefreshMemoryLine();
+    return false;
 }
 
 void CNVDlg::OnDownload()
