@@ -6,9 +6,28 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <cstring>
+
 namespace tessaly {
 
 namespace {
+
+// The packs name each window's texts after its class as the sources spell
+// it ("CVellUtilityDlg"), while a window's tr() asks under the name its
+// meta-object gives, namespace included ("tessaly::CVellUtilityDlg"). The
+// pack's translator answers both.
+class PackTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        static constexpr char kNamespace[] = "tessaly::";
+        constexpr std::size_t kNamespaceLength = sizeof(kNamespace) - 1;
+        if (context && std::strncmp(context, kNamespace, kNamespaceLength) == 0)
+            context += kNamespaceLength;
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
 
 // Far above any pack of this program (a few hundred kilobytes); a larger file
 // is not one of them.
@@ -91,7 +110,7 @@ LoadedLanguagePack LoadLanguagePack(const QString& name, const QStringList& fold
         if (data->isEmpty() || data->size() > kMaxPackBytes)
             continue;
         // The translator reads the bytes in place for as long as it lives.
-        auto translator = std::make_unique<QTranslator>();
+        auto translator = std::make_unique<PackTranslator>();
         if (!translator->load(reinterpret_cast<const uchar*>(data->constData()), static_cast<int>(data->size())) ||
             translator->isEmpty())
             continue;

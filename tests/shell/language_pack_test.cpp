@@ -4,6 +4,8 @@
 // folder.
 #include "shell/language_pack.h"
 #include "shell/vell_utility_app.h"
+#include "shell/vell_utility_dlg.h"
+#include "settings_ui/cdlg_vmsm.h"
 
 #include "fakes/temp_dir.h"
 #include "support/ui/string_text.h"
@@ -108,6 +110,9 @@ TEST(LanguageChoice, GermanWithItsPackTranslatesTheStringsAndTheWindows)
         EXPECT_FALSE(text.isEmpty());
         EXPECT_NE(text, kNoUsbPrinter);
         EXPECT_NE(QCoreApplication::translate("CVellUtilityDlg", "Interface :"), QStringLiteral("Interface :"));
+        // A window's own tr() asks under its class name with the namespace.
+        EXPECT_EQ(CVellUtilityDlg::tr("Exit"), QStringLiteral("Beenden"));
+        EXPECT_EQ(CDlgVMSM::tr("Export..."), QStringLiteral("Exportieren..."));
     }
     // The pack goes with the application object.
     EXPECT_EQ(StringText(172), kNoUsbPrinter);
