@@ -170,6 +170,10 @@ void CHandMainDlg::Initialise()
     ApplyTcpIpToggle();
 
     setWindowTitle(QStringLiteral("ZMP-T5 Tessaly"));
+    // The program's main window, not a dialog of another: window managers
+    // (a handheld's among them) maximise a normal window, while many keep a
+    // dialog at its own size.
+    setWindowFlags((windowFlags() & ~Qt::Dialog) | Qt::Window);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

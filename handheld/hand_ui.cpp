@@ -3,12 +3,51 @@
 #include "settings_ui/widget_text.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tessaly {
+
+namespace {
+
+// A scroll area asks for little room of its own, so a window around one
+// would open smaller than its content on any screen. At its first showing
+// the window takes the room its body and buttons need, as far as the
+// screen allows; the body scrolls only when the screen is smaller.
+class OpenAtContentSize final : public QObject {
+public:
+    OpenAtContentSize(QDialog* window, QScrollArea* scroll) : QObject(window), scroll_(scroll) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->removeEventFilter(this);
+        // A size the program gave, or the window manager's maximising, stays.
+        if (window->testAttribute(Qt::WA_Resized) || window->isMaximized() || window->isFullScreen())
+            return false;
+        const QSize body = scroll_->widget()->sizeHint();
+        const QSize around = window->sizeHint() - scroll_->sizeHint(); // margins and buttons
+        QSize want(body.width() + around.width() + scroll_->verticalScrollBar()->sizeHint().width(),
+                   body.height() + around.height());
+        want = want.expandedTo(window->size());
+        if (const QScreen* screen = window->screen())
+            want = want.boundedTo(screen->availableGeometry().size());
+        window->resize(want);
+        return false;
+    }
+
+private:
+    QScrollArea* scroll_;
+};
+
+} // namespace
 
 void TouchSize(QWidget* control)
 {
@@ -35,6 +74,7 @@ QBoxLayout* SmallScreenLayout(QDialog* window, QLayout* buttons)
     top->addWidget(scroll, 1);
     if (buttons)
         top->addLayout(buttons);
+    window->installEventFilter(new OpenAtContentSize(window, scroll));
     return bodyLayout;
 }
 

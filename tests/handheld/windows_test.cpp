@@ -21,6 +21,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -502,6 +505,36 @@ TEST(HandWindows, EveryWindowFitsASmallScreenWithTouchSizedNamedControls)
         CheckControls(w);
         w->hide();
     }
+}
+
+// Shown without a size of the program's, a window opens with room for its
+// whole content (as far as the screen allows), not at the little a scroll
+// area asks for; and the main window is a normal window, which window
+// managers maximise where many keep a dialog at its own size.
+TEST(HandWindows, AWindowOpensAtItsContentSizeAndTheMainWindowIsANormalWindow)
+{
+    test::TempDir dir;
+    RegistryStore store{dir.File("registry-hand.db")};
+    test::FakeLister lister;
+    ComPortResolver resolver{&store, lister};
+    VirtualClock clock;
+    sim::VirtualPrinter printer{clock};
+    sim::SimSeam seam{clock, printer};
+    CHandMainDlg main(HandServices{store, clock, seam, resolver});
+    EXPECT_EQ(main.windowType(), Qt::Window);
+
+    CHandNvDlg nvManager(main.Nv(), nullptr, HandNvSeams{nullptr, {}, &store});
+    nvManager.Open();
+    nvManager.show();
+    QApplication::processEvents();
+    const auto* scroll = nvManager.findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+    ASSERT_NE(scroll, nullptr);
+    const QSize body = scroll->widget()->sizeHint();
+    const QSize screen = nvManager.screen()->availableGeometry().size();
+    EXPECT_GE(scroll->viewport()->height(), std::min(body.height(), screen.height() / 2));
+    EXPECT_GE(scroll->viewport()->width(), std::min(body.width(), screen.width() / 2));
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    nvManager.hide();
 }
 
 } // namespace
