@@ -179,6 +179,23 @@ bool TcpServer::SendDue(Connection& c)
     return true;
 }
 
+// The printer is stopping: what the client has already sent is the
+// printer's, as it would be a real printer's, so it is taken (up to a bound)
+// before the printer saves what it keeps.
+void TcpServer::TakeWhatArrived(Connection& c, const std::function<void()>& afterBytes)
+{
+    char buffer[kReadChunk];
+    std::size_t taken = 0;
+    while (taken < kMaxBytesTakenAtStop) {
+        const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n <= 0)
+            break;
+        c.in.append(buffer, static_cast<std::size_t>(n));
+        taken += static_cast<std::size_t>(n);
+    }
+    Feed(c, afterBytes);
+}
+
 void TcpServer::ServeClient(int client, const std::function<bool()>& keepRunning,
                             const std::function<void()>& afterBytes)
 {
@@ -186,7 +203,11 @@ void TcpServer::ServeClient(int client, const std::function<bool()>& keepRunning
     c.fd = client;
     c.lastActivityMs = clock_.NowMs();
     char buffer[kReadChunk];
-    while (keepRunning()) {
+    while (true) {
+        if (!keepRunning()) {
+            TakeWhatArrived(c, afterBytes);
+            return;
+        }
         if (!Feed(c, afterBytes) || !SendDue(c))
             return;
         const std::uint64_t now = clock_.NowMs();

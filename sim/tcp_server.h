@@ -23,6 +23,8 @@ class TcpServer {
 public:
     static constexpr std::uint64_t kDefaultIdleTimeoutMs = 30000;
     static constexpr std::size_t kMaxUnreadReplyBytes = 1u << 20;
+    // The most a stopping printer still takes of what its client sent.
+    static constexpr std::size_t kMaxBytesTakenAtStop = 4u << 20;
     // A client that connects while another is served is refused only when
     // the served one is still there after this time, so that a client that
     // closes and connects again at once is served on its new connection.
@@ -50,6 +52,7 @@ public:
 private:
     struct Connection;
     void ServeClient(int client, const std::function<bool()>& keepRunning, const std::function<void()>& afterBytes);
+    void TakeWhatArrived(Connection& c, const std::function<void()>& afterBytes);
     bool Feed(Connection& c, const std::function<void()>& afterBytes);
     bool SendDue(Connection& c);
     std::size_t Unread(const Connection& c) const;
